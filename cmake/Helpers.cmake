@@ -1,0 +1,22 @@
+# zarvo_library(name SOURCES ... DEPS ...): a static library of the project.
+function(zarvo_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC zarvo_options ${ARG_DEPS})
+endfunction()
+
+# zarvo_test(name SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+function(zarvo_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE zarvo_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ZARVO_TEST=1" TIMEOUT 600)
+endfunction()
+
+# zarvo_bench(name SOURCES ... DEPS ...): a Google Benchmark executable.
+function(zarvo_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE zarvo_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,55 @@
+#pragma once
+// Input queued per frame: pointer events (mouse and touch as fingers), the shake stand-in, network reachability.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Down;
+    int pointerId = 0;
+    Vec2 position;  // screen pixels, origin at the bottom left
+};
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
+
+class Input final : public Subsystem {
+public:
+    // The input of the current world; null when none was installed.
+    static Input* Get();
+
+    // Devices and tests queue events; they become this frame's events at the next input stage.
+    void QueuePointer(PointerEvent event);
+    void QueueShake();
+    void SetAcceleration(Vec3 acceleration) { _acceleration = acceleration; }
+
+    const std::vector<PointerEvent>& FrameEvents() const { return _frame; }
+    bool IsPointerDown(int pointerId = 0) const;
+    Vec2 PointerPosition(int pointerId = 0) const;
+    int PointerCount() const { return static_cast<int>(_down.size()); }
+    bool ShakenThisFrame() const { return _shakenThisFrame; }
+    Vec3 Acceleration() const { return _acceleration; }
+
+    static NetworkReachability Reachability();
+    static void SetReachable(bool reachable);
+
+    void OnInput() override;
+
+private:
+    struct Pointer {
+        int id;
+        Vec2 position;
+    };
+    std::vector<PointerEvent> _incoming;
+    std::vector<PointerEvent> _frame;
+    std::vector<Pointer> _down;
+    bool _shakeQueued = false;
+    bool _shakenThisFrame = false;
+    Vec3 _acceleration{0, -1, 0};
+};
+
+}  // namespace engine

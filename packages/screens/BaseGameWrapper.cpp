@@ -1,0 +1,71 @@
+#include "packages/screens/BaseGameWrapper.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/storage/Preferences.h"
+#include "packages/screens/LunavexBasePersistentFields.h"
+
+namespace packages::screens {
+namespace {
+using Keys = LunavexBasePersistentFields;
+using engine::Preferences;
+
+bool Flag(const char* key, int fallback) { return Preferences::GetInt(key, fallback) != 0; }
+void SetFlag(const char* key, bool value) { Preferences::SetInt(key, value ? 1 : 0); }
+}  // namespace
+
+int SaturatingAdd(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int BaseGameWrapper::GetCurrencyAmount() { return Preferences::GetInt(Keys::CurrencyAmount, 0); }
+int BaseGameWrapper::GetСurrentLevel() { return Preferences::GetInt(Keys::СurrentLevel, 1); }
+
+void BaseGameWrapper::SetCurrencyAmount(int Delta) {
+    Preferences::SetInt(Keys::CurrencyAmount, SaturatingAdd(GetCurrencyAmount(), Delta));
+}
+
+void BaseGameWrapper::SetNextLevel() { Preferences::SetInt(Keys::СurrentLevel, SaturatingAdd(GetСurrentLevel(), 1)); }
+
+void BaseGameWrapper::SetLevel(int levelNumber) {
+    if (levelNumber > 0) Preferences::SetInt(Keys::СurrentLevel, levelNumber);
+}
+
+void BaseGameWrapper::SetRateUsClicked() { Preferences::SetInt(Keys::RateUsClicked, 1); }
+bool BaseGameWrapper::IsRateUsClicked() { return Flag(Keys::RateUsClicked, 0); }
+void BaseGameWrapper::SetFirstLaunch() { Preferences::SetInt(Keys::FirstLaunch, 0); }
+bool BaseGameWrapper::IsFirstLaunch() { return Flag(Keys::FirstLaunch, 1); }
+void BaseGameWrapper::SignGDPR(bool sign) { SetFlag(Keys::GDPRSigned, sign); }
+bool BaseGameWrapper::IsGDPRSigned() { return Flag(Keys::GDPRSigned, 0); }
+
+void BaseGameWrapper::SetSoundSettings(bool soundEnable) {
+    engine::AudioListener::SetVolume(soundEnable ? 1.0f : 0.0f);
+    SetFlag(Keys::SettingsSound, soundEnable);
+}
+bool BaseGameWrapper::GetSoundSettings() { return Flag(Keys::SettingsSound, 1); }
+void BaseGameWrapper::SetHapticSettings(bool hapticEnable) { SetFlag(Keys::SettingsHaptic, hapticEnable); }
+bool BaseGameWrapper::GetHapticSettings() { return Flag(Keys::SettingsHaptic, 1); }
+
+void BaseGameWrapper::SetInt(const std::string& name, int value) { Preferences::SetInt(name, value); }
+int BaseGameWrapper::GetInt(const std::string& name, int baseValue) { return Preferences::GetInt(name, baseValue); }
+void BaseGameWrapper::SetBool(const std::string& name, bool value) { Preferences::SetInt(name, value ? 1 : 0); }
+bool BaseGameWrapper::GetBool(const std::string& name, bool baseValue) {
+    return Preferences::GetInt(name, baseValue ? 1 : 0) == 1;
+}
+
+int BaseGameWrapper::GetChestRoomKeysAmount() { return Preferences::GetInt(Keys::ChestRoomKeys, 0); }
+void BaseGameWrapper::SetChestRoomKeysAmount(int delta) {
+    Preferences::SetInt(Keys::ChestRoomKeys, std::min(SaturatingAdd(GetChestRoomKeysAmount(), delta), kMaxChestRoomKeys));
+}
+
+int BaseGameWrapper::GetChestBoxProgress() { return Preferences::GetInt(Keys::ChestBoxProgress, 0); }
+void BaseGameWrapper::SetChestBoxProgress(int delta) {
+    const int sum = SaturatingAdd(GetChestBoxProgress(), delta);
+    Preferences::SetInt(Keys::ChestBoxProgress, sum <= kMaxChestBoxProgress ? sum : 0);
+}
+
+}  // namespace packages::screens
