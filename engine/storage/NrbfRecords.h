@@ -1,0 +1,32 @@
+#pragma once
+// Record type bytes of the stream and the header's fixed fields.
+#include <cstdint>
+
+namespace engine::nrbf {
+
+enum class RecordType : std::uint8_t {
+    SerializedStreamHeader = 0,
+    ClassWithId = 1,
+    SystemClassWithMembers = 2,
+    ClassWithMembers = 3,
+    SystemClassWithMembersAndTypes = 4,
+    ClassWithMembersAndTypes = 5,
+    BinaryObjectString = 6,
+    BinaryArray = 7,
+    MemberPrimitiveTyped = 8,
+    MemberReference = 9,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,
+    ObjectNullMultiple = 14,
+    ArraySinglePrimitive = 15,
+    ArraySingleObject = 16,
+    ArraySingleString = 17,
+};
+
+inline constexpr std::int32_t kMajorVersion = 1;
+inline constexpr std::int32_t kMinorVersion = 0;
+inline constexpr std::int32_t kHeaderId = -1;
+
+}  // namespace engine::nrbf

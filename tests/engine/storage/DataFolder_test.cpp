@@ -1,0 +1,82 @@
+#include "engine/storage/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "tests/engine/storage/StorageTestSupport.h"
+
+namespace {
+
+using engine::DataFolder;
+
+// Sets or clears an environment variable for one test and restores it afterwards.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::optional<std::string>& value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() {
+        if (_old) {
+            ::setenv(_name, _old->c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+struct Precedence {
+    const char* name;
+    bool override;
+    bool zarvo;
+    bool xdg;
+    const char* expected;  // relative to the temporary folder
+};
+
+class DataFolderPrecedence : public ::testing::TestWithParam<Precedence> {
+protected:
+    ~DataFolderPrecedence() override { DataFolder::ClearOverride(); }
+    storage_test::TempFolder folder;
+};
+
+TEST_P(DataFolderPrecedence, PicksTheFirstSourceThatIsSet) {
+    const Precedence& row = GetParam();
+    const auto at = [&](const char* name) { return (folder / name).string(); };
+    ScopedEnvironment zarvo("ZARVO_DATA_DIR", row.zarvo ? std::optional(at("env")) : std::nullopt);
+    ScopedEnvironment xdg("XDG_DATA_HOME", row.xdg ? std::optional(at("xdg")) : std::nullopt);
+    ScopedEnvironment home("HOME", at("home"));
+    if (row.override) DataFolder::SetOverride(folder / "override");
+
+    const std::filesystem::path path = DataFolder::Path();
+    EXPECT_EQ(path, folder / row.expected);
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << "the folder is created on use";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, DataFolderPrecedence,
+                         ::testing::Values(Precedence{"Override", true, true, true, "override"},
+                                           Precedence{"Environment", false, true, true, "env"},
+                                           Precedence{"XdgDataHome", false, false, true, "xdg/zarvo"},
+                                           Precedence{"Home", false, false, false, "home/.local/share/zarvo"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(DataFolder, ClearingTheOverrideFallsBackToTheEnvironment) {
+    storage_test::TempFolder folder;
+    ScopedEnvironment zarvo("ZARVO_DATA_DIR", (folder / "env").string());
+    DataFolder::SetOverride(folder / "override");
+    DataFolder::ClearOverride();
+    EXPECT_EQ(DataFolder::Path(), folder / "env");
+}
+
+}  // namespace
