@@ -1,0 +1,86 @@
+#pragma once
+// What one frame draws, gathered by the render system and handed to the device.
+// The pointers in it are valid for the frame only; devices copy what they keep.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class SceneObject;
+
+struct CameraView {
+    const Camera* camera = nullptr;
+    Mat4 view;
+    Mat4 projection;
+    Mat4 viewProjection;
+    Vec3 position;
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color background;
+    int width = 0;   // pixels of the screen or of the target texture
+    int height = 0;
+    RenderTexture* target = nullptr;
+};
+
+struct MeshDraw {
+    const SceneObject* object = nullptr;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    Mat4 model;
+    Color tint = Color::White();  // sprites' colour; white otherwise
+    int order = 0;                // sprites' sorting order
+};
+
+enum class EffectKind { Particles, Line, Trail };
+
+// Camera-facing geometry built on the CPU: particles, lines and trails.
+struct EffectVertex {
+    Vec3 position;
+    Vec2 uv;
+    Color color;
+};
+
+struct EffectDraw {
+    const SceneObject* object = nullptr;
+    const Material* material = nullptr;  // may be null: vertex colour only
+    EffectKind kind = EffectKind::Particles;
+    int elementCount = 0;   // particles, or points of a line or trail
+    int firstVertex = 0;    // into RenderFrame::effectVertices, triangles
+    int vertexCount = 0;
+};
+
+struct Lighting {
+    bool hasLight = false;
+    Vec3 lightDirection{0, -1, 0};  // the way the light travels
+    Color lightColor = Color::White();
+    Color ambient;
+    bool fog = false;
+    Color fogColor;
+    float fogStart = 0;
+    float fogEnd = 300;
+};
+
+struct RenderFrame {
+    int width = 0;
+    int height = 0;
+    int frameNumber = 0;
+    std::vector<CameraView> cameras;  // in drawing order
+    std::vector<MeshDraw> meshes;     // opaque meshes, then sprites by sorting order
+    std::vector<EffectVertex> effectVertices;
+    std::vector<EffectDraw> effects;
+    Lighting lighting;
+
+    void Clear() {
+        cameras.clear();
+        meshes.clear();
+        effectVertices.clear();
+        effects.clear();
+    }
+};
+
+}  // namespace engine
