@@ -52,8 +52,12 @@ BENCHMARK(PreferenceGetInt);
 void PreferenceSetString(benchmark::State& state) {
     const TempDatabase folder;
     engine::PreferenceStore store(folder.File());
-    const std::string text(64, 'x');
-    for (auto _ : state) store.SetString("Mission", text);
+    std::string text(64, 'x');
+    std::uint8_t next = 0;
+    for (auto _ : state) {
+        text[0] = static_cast<char>('a' + (++next % 26));  // an unchanged row would skip the write
+        store.SetString("Mission", text);
+    }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(PreferenceSetString);

@@ -374,9 +374,6 @@ private:
         RawClass object;
         object.metadata = metadataIndex;
         const std::size_t count = _metadata[metadataIndex].types.size();
-        if (count > 0 && _metadata[metadataIndex].types.size() != _metadata[metadataIndex].names.size()) {
-            _in.Fail("class declaration is inconsistent");
-        }
         object.values.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             // Copy: reading a nested class may grow the metadata table.

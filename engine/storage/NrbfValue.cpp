@@ -117,4 +117,10 @@ const Value* ClassObject::Find(std::string_view memberName) const {
     return nullptr;
 }
 
+const Value& ClassObject::At(std::string_view memberName) const {
+    static const Value kNull;
+    const Value* value = Find(memberName);
+    return value ? *value : kNull;
+}
+
 }  // namespace engine::nrbf

@@ -151,7 +151,17 @@ public:
         const Primitive* primitive = AsPrimitive();
         return primitive ? std::get_if<P>(primitive) : nullptr;
     }
+    // The primitive when it is exactly of type P.
+    template <PrimitiveValue P>
+    std::optional<P> Get() const {
+        const P* primitive = As<P>();
+        return primitive ? std::optional<P>(*primitive) : std::nullopt;
+    }
     const std::string* AsString() const { return std::get_if<std::string>(&_node); }
+    std::optional<std::string_view> Text() const {
+        const std::string* text = AsString();
+        return text ? std::optional<std::string_view>(*text) : std::nullopt;
+    }
     const ClassObject* AsClass() const { return Get<ClassObject>(); }
     const PrimitiveArray* AsPrimitiveArray() const { return Get<PrimitiveArray>(); }
     const ObjectArray* AsObjectArray() const { return Get<ObjectArray>(); }
@@ -193,11 +203,11 @@ struct ClassObject {
     ClassObject& Add(std::string memberName, Value value);
     ClassObject& Add(std::string memberName, Value value, MemberType type);
     const Value* Find(std::string_view memberName) const;
+    // The member's value; a null value when there is no such member.
+    const Value& At(std::string_view memberName) const;
     template <PrimitiveValue P>
     std::optional<P> Get(std::string_view memberName) const {
-        const Value* value = Find(memberName);
-        const P* primitive = value ? value->As<P>() : nullptr;
-        return primitive ? std::optional<P>(*primitive) : std::nullopt;
+        return At(memberName).Get<P>();
     }
 };
 

@@ -41,32 +41,32 @@ TEST(NrbfCompatibility, ReadsAHandWrittenStream) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->name, "Game.Player");
     EXPECT_EQ(player->library, kLibrary);
-    EXPECT_EQ(*player->Find("name")->AsString(), "Ann");
+    EXPECT_EQ(player->At("name").Text(), "Ann");
     EXPECT_EQ(player->Get<std::int32_t>("level"), 42);
     EXPECT_EQ(player->members[1].type, MemberType::Of(PrimitiveType::Int32));
     EXPECT_EQ(player->members[3].type, MemberType::Class("Game.Pet", kLibrary));
 
-    const PrimitiveArray* scores = player->Find("scores")->AsPrimitiveArray();
+    const PrimitiveArray* scores = player->At("scores").AsPrimitiveArray();
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->items, (std::vector<Primitive>{std::int32_t{1}, std::int32_t{2}, std::int32_t{-3}}));
 
-    const ClassObject* pet = player->Find("pet")->AsClass();
-    const ClassObject* friendPet = player->Find("friend")->AsClass();
+    const ClassObject* pet = player->At("pet").AsClass();
+    const ClassObject* friendPet = player->At("friend").AsClass();
     ASSERT_TRUE(pet && friendPet);
-    EXPECT_EQ(*pet->Find("kind")->AsString(), "cat");
+    EXPECT_EQ(pet->At("kind").Text(), "cat");
     EXPECT_EQ(pet->Get<std::int16_t>("age"), 3);
     EXPECT_EQ(friendPet->name, "Game.Pet") << "ClassWithId takes the name from the declaration it names";
     EXPECT_EQ(friendPet->members[1].type, MemberType::Of(PrimitiveType::Int16));
-    EXPECT_EQ(*friendPet->Find("kind")->AsString(), "Ann");
+    EXPECT_EQ(friendPet->At("kind").Text(), "Ann");
     EXPECT_EQ(friendPet->Get<std::int16_t>("age"), 12);
 
-    const StringArray* tags = player->Find("tags")->AsStringArray();
+    const StringArray* tags = player->At("tags").AsStringArray();
     ASSERT_NE(tags, nullptr);
     ASSERT_EQ(tags->items.size(), 4u);
-    EXPECT_EQ(*tags->items[0].AsString(), "x");
+    EXPECT_EQ(tags->items[0].Text(), "x");
     EXPECT_TRUE(tags->items[1].IsNull());
     EXPECT_TRUE(tags->items[2].IsNull());
-    EXPECT_EQ(*tags->items[3].AsString(), "cat");
+    EXPECT_EQ(tags->items[3].Text(), "cat");
 
     EXPECT_TRUE(nrbf_test::Same(root, PlayerModel()));
 }
@@ -98,21 +98,47 @@ TEST(NrbfCompatibility, ReadsRecordsWrittenInlineAndBoxedValues) {
     const ObjectArray* items = root.AsObjectArray();
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->items.size(), 5u);
-    EXPECT_EQ(*items->items[0].As<std::int32_t>(), 7);
+    EXPECT_EQ(items->items[0].Get<std::int32_t>(), 7);
     EXPECT_TRUE(items->items[1].IsNull());
-    EXPECT_EQ(*items->items[2].AsString(), "hi");
+    EXPECT_EQ(items->items[2].Text(), "hi");
     const ClassObject* entry = items->items[3].AsClass();
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->library, "") << "a system class has no library";
     EXPECT_EQ(entry->Get<float>("key"), 1.5f);
-    EXPECT_EQ(*entry->Find("value")->AsString(), "hi");
+    EXPECT_EQ(entry->At("value").Text(), "hi");
     const BinaryArray* grid = items->items[4].AsBinaryArray();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->arrayType, BinaryArrayType::Rectangular);
     EXPECT_EQ(grid->lengths, (std::vector<std::int32_t>{2, 2}));
-    std::vector<double> cells;
-    for (const Value& cell : grid->items) cells.push_back(*cell.As<double>());
-    EXPECT_EQ(cells, (std::vector<double>{1.5, 2.0, 0.0, -1.0}));
+    std::vector<std::optional<double>> cells;
+    for (const Value& cell : grid->items) cells.push_back(cell.Get<double>());
+    EXPECT_EQ(cells, (std::vector<std::optional<double>>{1.5, 2.0, 0.0, -1.0}));
+}
+
+TEST(NrbfCompatibility, ReadsClassesDeclaredWithoutMemberTypes) {
+    // Without member types every value is a record of its own.
+    const engine::Bytes bytes = Stream()
+        .Header(1)
+        .U8({0x10}).I32(1).I32(2)                                         // ArraySingleObject 1, 2 items
+        .U8({0x0C}).I32(2).Text("Game")
+        .U8({0x03}).I32(3).Text("Game.Flag").I32(2).Text("on").Text("name").I32(2)  // ClassWithMembers
+        .U8({0x08, 0x01, 0x01})                                           // on: boxed Boolean true
+        .U8({0x06}).I32(4).Text("sound")                                  // name
+        .U8({0x02}).I32(5).Text("System.Object").I32(0)                   // SystemClassWithMembers
+        .End();
+    const Value root = Read(bytes);
+    const ObjectArray* items = root.AsObjectArray();
+    ASSERT_TRUE(items && items->items.size() == 2);
+    const ClassObject* flag = items->items[0].AsClass();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->library, "Game");
+    EXPECT_EQ(flag->members[0].type, MemberType::Object());
+    EXPECT_EQ(flag->Get<bool>("on"), true);
+    EXPECT_EQ(flag->At("name").Text(), "sound");
+    const ClassObject* plain = items->items[1].AsClass();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->name, "System.Object");
+    EXPECT_TRUE(plain->members.empty());
 }
 
 TEST(NrbfCompatibility, LongStringLengthsUseSevenBitGroups) {
@@ -122,7 +148,7 @@ TEST(NrbfCompatibility, LongStringLengthsUseSevenBitGroups) {
     ASSERT_GT(bytes.size(), prefix.size());
     EXPECT_EQ(engine::Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(prefix.size())), prefix);
     EXPECT_EQ(bytes.size(), prefix.size() + text.size() + 1);
-    EXPECT_EQ(*Read(bytes).AsString(), text);
+    EXPECT_EQ(Read(bytes).Text(), text);
 }
 
 TEST(NrbfCompatibility, ANullGraphIsAHeaderANullAndTheEnd) {

@@ -129,13 +129,17 @@ TEST(NrbfRoundTrip, SharesRepeatedClassesStringsAndObjects) {
     const Value read = Read(bytes);
     const ClassObject* save = read.AsClass();
     ASSERT_NE(save, nullptr);
-    const Value& first = *save->Find("first");
-    EXPECT_EQ(first.Identity(), save->Find("shared")->Identity()) << "one object, two members";
-    EXPECT_NE(first.Identity(), save->Find("second")->Identity());
-    EXPECT_EQ(first.Identity(), save->Find("objects")->AsObjectArray()->items[0].Identity());
-    EXPECT_EQ(save->Find("second")->Identity(), save->Find("offset")->AsBinaryArray()->items[0].Identity());
-    EXPECT_EQ(save->Find("objects")->AsObjectArray()->items[4].Identity(),
-              save->Find("jagged")->AsBinaryArray()->items[0].Identity());
+    const ObjectArray* objects = save->At("objects").AsObjectArray();
+    const BinaryArray* offset = save->At("offset").AsBinaryArray();
+    const BinaryArray* jagged = save->At("jagged").AsBinaryArray();
+    ASSERT_TRUE(objects && offset && jagged);
+    const void* first = save->At("first").Identity();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, save->At("shared").Identity()) << "one object, two members";
+    EXPECT_NE(first, save->At("second").Identity());
+    EXPECT_EQ(first, objects->items[0].Identity());
+    EXPECT_EQ(save->At("second").Identity(), offset->items[0].Identity());
+    EXPECT_EQ(objects->items[4].Identity(), jagged->items[0].Identity());
 }
 
 class NullRun : public ::testing::TestWithParam<std::size_t> {};

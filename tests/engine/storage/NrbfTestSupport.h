@@ -96,13 +96,15 @@ inline ::testing::AssertionResult Same(const engine::nrbf::Value& a, const engin
     if (a.node().index() != b.node().index()) return fail("kinds differ");
     if (a.IsNull()) return ::testing::AssertionSuccess();
     if (const Primitive* p = a.AsPrimitive()) {
-        return *p == *b.AsPrimitive() ? ::testing::AssertionSuccess() : fail("primitives differ");
+        const Primitive* q = b.AsPrimitive();
+        return q && *p == *q ? ::testing::AssertionSuccess() : fail("primitives differ");
     }
-    if (const std::string* s = a.AsString()) {
-        return *s == *b.AsString() ? ::testing::AssertionSuccess() : fail("strings differ: " + *s + " / " + *b.AsString());
+    if (a.AsString()) {
+        return a.Text() == b.Text() ? ::testing::AssertionSuccess() : fail("strings differ");
     }
     if (const ClassObject* x = a.AsClass()) {
         const ClassObject* y = b.AsClass();
+        if (!y) return fail("kinds differ");
         if (x->name != y->name || x->library != y->library) return fail("class names differ");
         if (x->members.size() != y->members.size()) return fail("member counts differ");
         for (std::size_t i = 0; i < x->members.size(); ++i) {
@@ -115,12 +117,20 @@ inline ::testing::AssertionResult Same(const engine::nrbf::Value& a, const engin
     }
     if (const PrimitiveArray* x = a.AsPrimitiveArray()) {
         const PrimitiveArray* y = b.AsPrimitiveArray();
+        if (!y) return fail("kinds differ");
         return x->type == y->type && x->items == y->items ? ::testing::AssertionSuccess() : fail("primitive arrays differ");
     }
-    if (const ObjectArray* x = a.AsObjectArray()) return sameItems(x->items, b.AsObjectArray()->items);
-    if (const StringArray* x = a.AsStringArray()) return sameItems(x->items, b.AsStringArray()->items);
+    if (const ObjectArray* x = a.AsObjectArray()) {
+        const ObjectArray* y = b.AsObjectArray();
+        return y ? sameItems(x->items, y->items) : fail("kinds differ");
+    }
+    if (const StringArray* x = a.AsStringArray()) {
+        const StringArray* y = b.AsStringArray();
+        return y ? sameItems(x->items, y->items) : fail("kinds differ");
+    }
     const BinaryArray* x = a.AsBinaryArray();
     const BinaryArray* y = b.AsBinaryArray();
+    if (!x || !y) return fail("kinds differ");
     if (x->arrayType != y->arrayType || x->lengths != y->lengths || x->lowerBounds != y->lowerBounds ||
         !(x->elementType == y->elementType)) {
         return fail("array shapes differ");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/storage/AtomicFile.h"
 #include "tests/engine/storage/StorageTestSupport.h"
 
 namespace {
@@ -158,8 +159,9 @@ TEST_P(DamagedPreferenceFile, IsMovedAsideAndAFreshStoreWorks) {
             PreferenceStore store(File());
             for (int i = 0; i < 200; ++i) store.SetString(engine::Cat("key", i), std::string(100, 'v'));
         }
-        std::ifstream in(File(), std::ios::binary);
-        contents.assign(std::istreambuf_iterator<char>(in), {});
+        const std::optional<engine::Bytes> bytes = engine::ReadWholeFile(File());
+        ASSERT_TRUE(bytes);
+        contents.assign(bytes->begin(), bytes->end());
         ASSERT_GT(contents.size(), 4096u);
         for (std::size_t i = 100; i < contents.size(); ++i) contents[i] = static_cast<char>(i * 31 + 7);
         std::filesystem::remove(folder / "preferences.sqlite-wal");
@@ -183,8 +185,9 @@ TEST_P(DamagedPreferenceFile, IsMovedAsideAndAFreshStoreWorks) {
         }
     }
     ASSERT_EQ(aside.size(), 1u);
-    std::ifstream in(aside.front(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), contents) << "the damaged file was altered";
+    const std::optional<engine::Bytes> moved = engine::ReadWholeFile(aside.front());
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(std::string(moved->begin(), moved->end()), contents) << "the damaged file was altered";
 
     PreferenceStore reopened(File());
     EXPECT_EQ(reopened.GetInt("Level"), 3);

@@ -43,11 +43,11 @@ nrbf::Value ToNrbf(const MissionsContainer& container) {
 bool FromNrbf(const nrbf::Value& value, MissionsContainer& container) {
     const nrbf::ClassObject* root = value.AsClass();
     if (!root || root->name != "Game.MissionsForDayContainer") return false;
-    const nrbf::Value* day = root->Find("day");
-    const nrbf::Value* missions = root->Find("missions");
-    if (!day || !day->AsString() || !missions || !missions->AsObjectArray()) return false;
-    container.day = *day->AsString();
-    for (const nrbf::Value& item : missions->AsObjectArray()->items) {
+    const std::optional<std::string_view> day = root->At("day").Text();
+    const nrbf::ObjectArray* missions = root->At("missions").AsObjectArray();
+    if (!day || !missions) return false;
+    container.day = *day;
+    for (const nrbf::Value& item : missions->items) {
         const nrbf::ClassObject* object = item.AsClass();
         if (!object) return false;
         const auto type = object->Get<std::int32_t>("type");
@@ -164,11 +164,9 @@ class DamagedSaveFile : public ClassSerializerTest, public ::testing::WithParamI
 
 TEST_P(DamagedSaveFile, ReadsAsAbsentWithAnError) {
     ASSERT_TRUE(serializer.SerializingClass(day, ""));
-    std::string valid;
-    {
-        std::ifstream in(SaveFile(), std::ios::binary);
-        valid.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    const std::optional<engine::Bytes> bytes = engine::ReadWholeFile(SaveFile());
+    ASSERT_TRUE(bytes);
+    const std::string valid(bytes->begin(), bytes->end());
     { std::ofstream(SaveFile(), std::ios::binary | std::ios::trunc) << GetParam().contents(valid); }
 
     EXPECT_EQ(serializer.GetDeserializingClass<MissionsContainer>(""), std::nullopt);
