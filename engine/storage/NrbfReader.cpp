@@ -589,6 +589,9 @@ std::optional<Value> TryRead(std::span<const std::uint8_t> bytes, std::string* e
         if (error) *error = failure.what();
     } catch (const std::bad_alloc&) {
         if (error) *error = "out of memory while reading the stream";
+    } catch (const std::exception& failure) {
+        // Bad data must never take the caller down, whatever went wrong inside.
+        if (error) *error = Cat("the stream could not be read: ", failure.what());
     }
     return std::nullopt;
 }

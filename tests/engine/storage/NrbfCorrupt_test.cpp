@@ -15,6 +15,7 @@ struct Corrupt {
     engine::Bytes bytes;
     const char* error;  // part of the expected message
 };
+void PrintTo(const Corrupt& row, std::ostream* out) { *out << row.name; }
 
 Stream WithHeader(std::int32_t rootId = 1) {
     Stream stream;

@@ -195,6 +195,7 @@ struct BadModel {
     const char* name;
     Value (*make)();
 };
+void PrintTo(const BadModel& row, std::ostream* out) { *out << row.name; }
 
 class WriterRejects : public ::testing::TestWithParam<BadModel> {};
 
