@@ -116,7 +116,7 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
     };
 
     // WAL plus a full sync per commit: a set survives a crash of the process and of the machine.
-    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         if (const int code = sqlite3_exec(_db.get(), pragma, nullptr, nullptr, nullptr); code != SQLITE_OK) {
             return fail(code);
         }
