@@ -1,0 +1,33 @@
+#include "packages/availability/ServicesAvailabilityComponent.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "packages/availability/HapticEligibility.h"
+#include "platform/services/DependencyCheck.h"
+#include "platform/services/analytics/PlatformServicesAnalytics.h"
+
+namespace packages::availability {
+
+namespace {
+std::string Capitalised(bool value) { return value ? "True" : "False"; }
+}  // namespace
+
+void ServicesAvailabilityComponent::Awake() {
+    // The state is shared with the worker, so it outlives this component.
+    platform::DependencyCheck::Get().CheckAndFixDependenciesAsync([state = _state](platform::DependencyStatus status) {
+        if (status != platform::DependencyStatus::Available) {
+            state->initialized.store(false, std::memory_order_release);
+            engine::Log::Error(engine::Cat("Could not resolve all platform services dependencies: ", platform::ToString(status)));
+            return;
+        }
+        const auto haptics = HapticEligibilityFactory::Find();
+        platform::PlatformServicesAnalytics& sdk = platform::PlatformServicesAnalytics::Shared();
+        sdk.SetAnalyticsCollectionEnabled(true);
+        sdk.SetUserProperty(kContinuousHapticProperty, Capitalised(haptics->Continuous()));
+        sdk.SetUserProperty(kSimpleHapticProperty, Capitalised(haptics->SimpleIOS()));
+        state->initialized.store(true, std::memory_order_release);
+    });
+}
+
+}  // namespace packages::availability
