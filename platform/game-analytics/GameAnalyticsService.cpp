@@ -1,0 +1,58 @@
+#include "platform/game-analytics/GameAnalyticsService.h"
+
+#include "engine/core/Log.h"
+#include "platform/clock/ServiceClock.h"
+
+namespace platform {
+
+const char* ToString(TrackingAuthorizationStatus status) {
+    switch (status) {
+        case TrackingAuthorizationStatus::NotDetermined: return "NotDetermined";
+        case TrackingAuthorizationStatus::Restricted: return "Restricted";
+        case TrackingAuthorizationStatus::Denied: return "Denied";
+        case TrackingAuthorizationStatus::Authorized: return "Authorized";
+    }
+    return "Unknown";
+}
+
+GameAnalyticsService& GameAnalyticsService::Shared() {
+    static GameAnalyticsService instance;
+    return instance;
+}
+
+void GameAnalyticsService::Initialize() {
+    ++_initializeCalls;
+    engine::Log::Info("[GameAnalytics] Initialize");
+}
+
+void GameAnalyticsService::RequestTrackingAuthorization(TrackingListener listener) {
+    ++_authorizationRequests;
+    engine::Log::Info("[GameAnalytics] RequestTrackingAuthorization");
+    const int generation = _generation;
+    ServiceClock::Get().Post(AuthorizationSeconds, [this, generation, listener = std::move(listener)] {
+        if (generation == _generation && listener) listener(_answer);
+    });
+}
+
+void GameAnalyticsService::SetCustomDimension01(std::string_view value) {
+    _dimension01 = std::string(value);
+    engine::Log::Info(engine::Cat("[GameAnalytics] SetCustomDimension01(", value, ")"));
+}
+
+void GameAnalyticsService::SetCustomDimension02(std::string_view value) {
+    _dimension02 = std::string(value);
+    engine::Log::Info(engine::Cat("[GameAnalytics] SetCustomDimension02(", value, ")"));
+}
+
+void GameAnalyticsService::SubscribeAdImpressions() {
+    _adImpressionsSubscribed = true;
+    engine::Log::Info("[GameAnalytics] SubscribeAdImpressions");
+}
+
+void GameAnalyticsService::Reset() {
+    const int generation = _generation + 1;
+    *this = GameAnalyticsService();
+    _generation = generation;
+}
+
+}  // namespace platform

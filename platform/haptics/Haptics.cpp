@@ -1,0 +1,33 @@
+#include "platform/haptics/Haptics.h"
+
+namespace platform {
+
+Haptics& Haptics::Shared() {
+    static Haptics instance;
+    return instance;
+}
+
+void Haptics::Selection() { Record({HapticKind::Selection}); }
+
+void Haptics::LightImpact() { Record({HapticKind::LightImpact}); }
+
+void Haptics::Continuous(float intensity, float sharpness, float duration) {
+    Record({HapticKind::Continuous, intensity, sharpness, duration});
+}
+
+std::vector<HapticFeel> Haptics::Felt() const {
+    std::lock_guard lock(_mutex);
+    return _felt;
+}
+
+void Haptics::Reset() {
+    std::lock_guard lock(_mutex);
+    _felt.clear();
+}
+
+void Haptics::Record(const HapticFeel& feel) {
+    std::lock_guard lock(_mutex);
+    _felt.push_back(feel);
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Stand-in for the device's haptics: records what would be felt, so tests can assert on it.
+// Thread-safe: continuous haptics are played from a worker thread by the gameplay code.
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+enum class HapticKind { Selection, LightImpact, Continuous };
+
+struct HapticFeel {
+    HapticKind kind = HapticKind::Selection;
+    float intensity = 0;  // continuous only, 0..1
+    float sharpness = 0;  // continuous only, 0..1
+    float duration = 0;   // continuous only, seconds
+    bool operator==(const HapticFeel&) const = default;
+};
+
+class Haptics {
+public:
+    static Haptics& Shared();
+
+    void Selection();
+    void LightImpact();
+    void Continuous(float intensity, float sharpness, float duration);
+
+    std::vector<HapticFeel> Felt() const;
+    void Reset();
+
+private:
+    void Record(const HapticFeel& feel);
+
+    mutable std::mutex _mutex;
+    std::vector<HapticFeel> _felt;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#include "platform/services/analytics/PlatformServicesAnalytics.h"
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+PlatformServicesAnalytics& PlatformServicesAnalytics::Shared() {
+    static PlatformServicesAnalytics instance;
+    return instance;
+}
+
+void PlatformServicesAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    {
+        std::lock_guard lock(_mutex);
+        _collectionEnabled = enabled;
+    }
+    engine::Log::Info(engine::Cat("[PlatformServices] SetAnalyticsCollectionEnabled(", enabled ? "true" : "false", ")"));
+}
+
+void PlatformServicesAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
+    {
+        std::lock_guard lock(_mutex);
+        _userProperties.insert_or_assign(std::string(name), std::string(value));
+    }
+    engine::Log::Info(engine::Cat("[PlatformServices] SetUserProperty(", name, ", ", value, ")"));
+}
+
+void PlatformServicesAnalytics::LogEvent(std::string_view name, std::span<const PlatformParameter> parameters) {
+    {
+        std::lock_guard lock(_mutex);
+        _events.push_back({std::string(name), {parameters.begin(), parameters.end()}});
+    }
+    engine::Log::Info(engine::Cat("[PlatformServices] LogEvent(", name, ", ", parameters.size(), " parameters)"));
+}
+
+bool PlatformServicesAnalytics::CollectionEnabled() const {
+    std::lock_guard lock(_mutex);
+    return _collectionEnabled;
+}
+
+std::vector<PlatformEvent> PlatformServicesAnalytics::Events() const {
+    std::lock_guard lock(_mutex);
+    return _events;
+}
+
+std::map<std::string, std::string> PlatformServicesAnalytics::UserProperties() const {
+    std::lock_guard lock(_mutex);
+    return _userProperties;
+}
+
+void PlatformServicesAnalytics::Reset() {
+    std::lock_guard lock(_mutex);
+    _collectionEnabled = false;
+    _events.clear();
+    _userProperties.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// Stand-in for the social network SDK: initialisation (answered on the main thread a moment after
+// the call), app activation and app events. Tests script a failing start and the hide callback.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/analytics-values/AnalyticsValue.h"
+
+namespace platform {
+
+struct SocialAppEvent {
+    std::string name;
+    std::optional<float> valueToSum;
+    AnalyticsParameters parameters;
+    bool sentBeforeInit = false;
+};
+
+class SocialSdk {
+public:
+    using InitCompleteCallback = std::function<void()>;
+    using HideCallback = std::function<void(bool isGameShown)>;
+    static constexpr double InitSeconds = 0.1;
+
+    static SocialSdk& Shared();
+
+    bool IsInitialized() const { return _initialized; }
+    void Init(InitCompleteCallback onInitComplete, HideCallback onHideUnity);
+    void ActivateApp();
+    void LogAppEvent(std::string_view name, std::optional<float> valueToSum, const AnalyticsParameters& parameters);
+
+    // Scripting.
+    void ScriptInitFails(bool fails) { _initFails = fails; }
+    // The SDK covers or uncovers the game (its login or share view); answered on the main thread.
+    void SimulateGameShown(bool isGameShown);
+
+    int InitCalls() const { return _initCalls; }
+    int ActivateCalls() const { return _activateCalls; }
+    const std::vector<SocialAppEvent>& AppEvents() const { return _appEvents; }
+    void Reset();
+
+private:
+    bool _initialized = false;
+    bool _initFails = false;
+    int _initCalls = 0;
+    int _activateCalls = 0;
+    int _generation = 0;  // answers posted before a Reset are dropped
+    HideCallback _onHide;
+    std::vector<SocialAppEvent> _appEvents;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/video-ads/InGameVideoAdService.h"
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+const char* ToString(PrivacyFlag flag) {
+    switch (flag) {
+        case PrivacyFlag::Unset: return "unset";
+        case PrivacyFlag::Yes: return "yes";
+        case PrivacyFlag::No: return "no";
+    }
+    return "unset";
+}
+
+InGameVideoAdService& InGameVideoAdService::Shared() {
+    static InGameVideoAdService instance;
+    return instance;
+}
+
+void InGameVideoAdService::Initialize(const InGameVideoAdConfig& config) {
+    _config = config;
+    _initialized = true;
+    ++_initializeCalls;
+    engine::Log::Info(engine::Cat("[InGameVideoAds] Initialize(", config.appKey.empty() ? "no app key" : "app key set",
+                                  ", commerce flow ", config.commerceFlowEnabled ? "on" : "off", ", GDPR consent ",
+                                  config.gdprConsentAccepted ? "accepted" : "not accepted", ", US privacy notice ",
+                                  ToString(config.usPrivacyNoticeGiven), ", opted out of sale ",
+                                  ToString(config.usPrivacyOptedOutOfSale), ", covered by agreement ",
+                                  ToString(config.usPrivacyCoveredByAgreement), ")"));
+}
+
+}  // namespace platform
