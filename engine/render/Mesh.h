@@ -15,6 +15,12 @@ class Mesh {
 public:
     Mesh() = default;
     explicit Mesh(std::string name) : _name(std::move(name)) {}
+    // A copy is another mesh: devices keep it apart from the original.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    Mesh(Mesh&& other) noexcept;
+    Mesh& operator=(Mesh&& other) noexcept;
+    ~Mesh() = default;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -31,14 +37,19 @@ public:
     // Changes the content version so devices re-upload it.
     void MarkChanged() { ++_version; }
     std::uint64_t Version() const { return _version; }
+    // Unique for the life of the program; devices key what they uploaded by it.
+    std::uint64_t Id() const { return _id; }
 
-    // The shared, immutable primitives; all are one unit across, centred on the origin
-    // (plane: 10 × 10 in x/z facing +y; quad: 1 × 1 in x/y facing −z).
+    // The shared, immutable primitives, centred on the origin: cube and sphere one unit across,
+    // capsule and cylinder one across and two high along y, plane 10 × 10 in x/z facing +y,
+    // quad 1 × 1 in x/y facing −z.
     static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
 
 private:
     std::string _name;
     std::uint64_t _version = 1;
+    std::uint64_t _id = NextId();
+    static std::uint64_t NextId();
 };
 
 const char* PrimitiveName(PrimitiveType type);

@@ -96,7 +96,6 @@ private:
     bool _seeded = false;
     float _time = 0;
     float _rateDebt = 0;
-    std::size_t _nextBurst = 0;
     int _emitted = 0;
     int _slot = -1;
 };

@@ -33,7 +33,9 @@ struct MeshDraw {
     const Material* material = nullptr;
     Mat4 model;
     Color tint = Color::White();  // sprites' colour; white otherwise
+    bool sprite = false;
     int order = 0;                // sprites' sorting order
+    int sequence = 0;             // gathering order, keeps sorting deterministic
 };
 
 enum class EffectKind { Particles, Line, Trail };

@@ -22,11 +22,9 @@ public:
     // This renderer's own instance, made from the shared material on first use ("<name> (Instance)").
     Material& GetMaterial();
     // Gives the renderer this material as its own (also as its shared material).
-    void SetMaterial(MaterialPtr material) { SetSharedMaterial(std::move(material)); }
+    void SetMaterial(MaterialPtr material);
     bool HasInstance() const { return _ownsInstance; }
 
-    bool IsVisible() const { return IsActiveAndEnabled(); }
-    // Layer mask bit, sorting and so on come from the object; the draw order among equal keys is stable.
 
     void OnEnable() override;
     void OnDisable() override;

@@ -13,6 +13,9 @@ class Texture {
 public:
     Texture(std::string name, int width, int height);  // filled with opaque white
     Texture(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+    // A copy is another texture to the devices.
+    Texture(const Texture& other);
+    Texture& operator=(const Texture&) = delete;
 
     const std::string& Name() const { return _name; }
     int Width() const { return _width; }
@@ -23,6 +26,8 @@ public:
     Color GetPixel(int x, int y) const;
     std::uint64_t Version() const { return _version; }
     void MarkChanged() { ++_version; }
+    // Unique for the life of the program; devices key what they uploaded by it.
+    std::uint64_t Id() const { return _id; }
 
 private:
     std::string _name;
@@ -30,6 +35,7 @@ private:
     int _height;
     std::vector<std::uint8_t> _rgba;
     std::uint64_t _version = 1;
+    std::uint64_t _id;
 };
 
 }  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+namespace {
+
+// Two triangles facing the viewer, corners a-b-c-d counter-clockwise on screen.
+void AddQuad(std::vector<EffectVertex>& out, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color ca, Color cb) {
+    out.push_back({a, {0, 0}, ca});
+    out.push_back({b, {1, 0}, ca});
+    out.push_back({c, {1, 1}, cb});
+    out.push_back({a, {0, 0}, ca});
+    out.push_back({c, {1, 1}, cb});
+    out.push_back({d, {0, 1}, cb});
+}
+
+// A ribbon through points, widened across the view direction.
+void AddRibbon(std::vector<EffectVertex>& out, const std::vector<Vec3>& points, Vec3 eye, float startWidth, float endWidth,
+               Color startColor, Color endColor) {
+    const std::size_t n = points.size();
+    if (n < 2) return;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        const float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
+        const float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+        const Vec3 p0 = points[i], p1 = points[i + 1];
+        const Vec3 along = (p1 - p0).Normalized();
+        Vec3 side = Cross(along, (eye - p0).Normalized()).Normalized();
+        if (side.SqrLength() < 1e-12f) side = Vec3::Up();
+        const Vec3 s0 = side * (Lerp(startWidth, endWidth, t0) * 0.5f);
+        const Vec3 s1 = side * (Lerp(startWidth, endWidth, t1) * 0.5f);
+        AddQuad(out, p0 - s0, p0 + s0, p1 + s1, p1 - s1, Lerp(startColor, endColor, t0), Lerp(startColor, endColor, t1));
+    }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderDevice> device) : _device(std::move(device)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Get() {
+    World* w = World::Current();
+    return w ? w->GetSubsystem<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::RequestScreenshot(std::string path) {
+    _screenshotPath = std::move(path);
+    _screenshotWritten = false;
+}
+
+void RenderSystem::OnLateFrame() {
+    const float dt = Time::DeltaTime();
+    for (const auto& ref : ParticleSystem::Enabled()) {
+        if (ParticleSystem* p = ref.Get()) World::Call(p, "Simulate", [&] { p->Simulate(dt); });
+    }
+    for (const auto& ref : TrailRenderer::Enabled()) {
+        if (TrailRenderer* t = ref.Get()) World::Call(t, "Simulate", [&] { t->Simulate(dt); });
+    }
+}
+
+void RenderSystem::OnRender() {
+    Gather();
+    for (const CameraView& view : _frame.cameras) {
+        if (view.target) _device->PrepareTarget(*view.target);
+    }
+    _device->RenderScene(_frame);
+    _rendered = true;
+}
+
+void RenderSystem::OnEndFrame() {
+    if (!_rendered) return;  // a frame that never reached the render stage has nothing to finish
+    _rendered = false;
+    _device->FinishFrame();
+    if (!_screenshotPath.empty()) TakeScreenshot();
+}
+
+void RenderSystem::TakeScreenshot() {
+    const std::string path = std::exchange(_screenshotPath, std::string());
+    if (!_device->ReadPixels(_image)) {
+        Log::Error(Cat("Screenshot '", path, "' not written: the ", _device->DeviceName(), " device has no pixels"));
+        _screenshotWritten = false;
+        return;
+    }
+    std::string error;
+    _screenshotWritten = WritePng(path, _image, error);
+    if (_screenshotWritten) {
+        Log::Info(Cat("Screenshot of frame ", _frame.frameNumber, " written to ", path));
+    } else {
+        Log::Error(Cat("Screenshot '", path, "' not written: ", error));
+    }
+}
+
+void RenderSystem::Gather() {
+    _frame.Clear();
+    _frame.width = Screen::Width();
+    _frame.height = Screen::Height();
+    _frame.frameNumber = Time::FrameCount();
+
+    Lighting& l = _frame.lighting;
+    const Light* light = Light::Main();
+    l.hasLight = light != nullptr;
+    if (light) {
+        l.lightDirection = light->Direction().Normalized();
+        l.lightColor = light->color * light->intensity;
+    }
+    l.ambient = RenderSettings::ambientLight;
+    l.fog = RenderSettings::fog;
+    l.fogColor = RenderSettings::fogColor;
+    l.fogStart = RenderSettings::fogStartDistance;
+    l.fogEnd = RenderSettings::fogEndDistance;
+
+    GatherCameras();
+    GatherMeshes();
+    GatherEffects();
+}
+
+void RenderSystem::GatherCameras() {
+    Camera::SortedCameras(_cameraScratch);
+    for (const Camera* camera : _cameraScratch) {
+        CameraView v;
+        v.camera = camera;
+        v.view = camera->WorldToCameraMatrix();
+        v.projection = camera->ProjectionMatrix();
+        v.viewProjection = v.projection * v.view;
+        v.position = camera->GetTransform().Position();
+        v.clearFlags = camera->clearFlags;
+        v.background = camera->backgroundColor;
+        const Vec2 size = camera->PixelSize();
+        v.width = static_cast<int>(size.x);
+        v.height = static_cast<int>(size.y);
+        v.target = camera->targetTexture.get();
+        _frame.cameras.push_back(v);
+    }
+}
+
+void RenderSystem::GatherMeshes() {
+    int sequence = 0;
+    for (const auto& ref : Renderer::Enabled()) {
+        Renderer* r = ref.Get();
+        if (!r) continue;
+        MeshDraw d;
+        d.object = &r->Object();
+        d.material = r->SharedMaterial().get();
+        d.sequence = sequence++;
+        if (const auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
+            if (!mr->GetMesh()) continue;
+            d.mesh = mr->GetMesh().get();
+            d.model = r->GetTransform().LocalToWorld();
+        } else if (const auto* sr = dynamic_cast<const SpriteRenderer*>(r)) {
+            const Vec2 size = sr->GetSprite().WorldSize();
+            d.mesh = Mesh::Primitive(PrimitiveType::Quad).get();
+            d.model = r->GetTransform().LocalToWorld() *
+                      Mat4::Scaling({sr->flipX ? -size.x : size.x, sr->flipY ? -size.y : size.y, 1});
+            d.tint = sr->GetColor();
+            d.sprite = true;
+            d.order = sr->sortingOrder;
+        } else {
+            continue;
+        }
+        _frame.meshes.push_back(d);
+    }
+    // Opaque meshes grouped by material and mesh so devices can batch them; sprites after, in sorting order.
+    std::sort(_frame.meshes.begin(), _frame.meshes.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        if (a.sprite != b.sprite) return !a.sprite;
+        if (a.sprite) return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
+        return std::make_tuple(a.material, a.mesh, a.sequence) < std::make_tuple(b.material, b.mesh, b.sequence);
+    });
+}
+
+void RenderSystem::GatherEffects() {
+    const CameraView* eye = _frame.cameras.empty() ? nullptr : &_frame.cameras.front();
+    Vec3 right{1, 0, 0}, up{0, 1, 0}, eyePos{};
+    if (eye) {
+        const Quat rotation = eye->camera->GetTransform().Rotation();
+        right = rotation * Vec3::Right();
+        up = rotation * Vec3::Up();
+        eyePos = eye->position;
+    }
+    auto& verts = _frame.effectVertices;
+    for (const auto& ref : ParticleSystem::Enabled()) {
+        const ParticleSystem* ps = ref.Get();
+        if (!ps || ps->ParticleCount() == 0) continue;
+        EffectDraw e{&ps->Object(), ps->material.get(), EffectKind::Particles, ps->ParticleCount(), static_cast<int>(verts.size()), 0};
+        if (eye) {
+            for (const Particle& p : ps->Particles()) {
+                const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
+                AddQuad(verts, p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, p.color, p.color);
+            }
+        }
+        e.vertexCount = static_cast<int>(verts.size()) - e.firstVertex;
+        _frame.effects.push_back(e);
+    }
+    for (const auto& ref : LineRenderer::Enabled()) {
+        const LineRenderer* lr = ref.Get();
+        if (!lr || lr->PositionCount() < 2) continue;
+        EffectDraw e{&lr->Object(), lr->material.get(), EffectKind::Line, lr->PositionCount(), static_cast<int>(verts.size()), 0};
+        lr->WorldPositions(_pointScratch);
+        if (eye) AddRibbon(verts, _pointScratch, eyePos, lr->startWidth, lr->endWidth, lr->startColor, lr->endColor);
+        e.vertexCount = static_cast<int>(verts.size()) - e.firstVertex;
+        _frame.effects.push_back(e);
+    }
+    for (const auto& ref : TrailRenderer::Enabled()) {
+        const TrailRenderer* tr = ref.Get();
+        if (!tr || tr->Points().size() < 2) continue;
+        EffectDraw e{&tr->Object(), tr->material.get(), EffectKind::Trail, static_cast<int>(tr->Points().size()),
+                     static_cast<int>(verts.size()), 0};
+        // Oldest first in the list; the ribbon runs from the object (start) back to the oldest point (end).
+        _pointScratch.clear();
+        for (auto it = tr->Points().rbegin(); it != tr->Points().rend(); ++it) _pointScratch.push_back(it->position);
+        if (eye) AddRibbon(verts, _pointScratch, eyePos, tr->startWidth, tr->endWidth, tr->startColor, tr->endColor);
+        e.vertexCount = static_cast<int>(verts.size()) - e.firstVertex;
+        _frame.effects.push_back(e);
+    }
+}
+
+}  // namespace engine
