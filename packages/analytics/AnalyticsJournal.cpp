@@ -1,0 +1,47 @@
+#include "packages/analytics/AnalyticsJournal.h"
+
+#include <fstream>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+
+namespace packages::analytics {
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+OrderedJson ToJson(const platform::AnalyticsValue& value) {
+    return std::visit(
+        [](const auto& v) -> OrderedJson {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) return nullptr;
+            else return OrderedJson(v);
+        },
+        value);
+}
+
+}  // namespace
+
+std::filesystem::path AnalyticsJournal::Path() { return engine::DataFolder::Path() / FileName; }
+
+void AnalyticsJournal::Append(std::string_view backend, std::string_view name,
+                              const platform::AnalyticsParameters& params) {
+    // Ordered, so the parameters read in the order they were sent.
+    OrderedJson line = OrderedJson::object();
+    line["backend"] = std::string(backend);
+    line["name"] = std::string(name);
+    OrderedJson object = OrderedJson::object();
+    for (const auto& p : params) object[p.name] = ToJson(p.value);
+    line["params"] = std::move(object);
+
+    const auto path = Path();
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << line.dump(-1, ' ', false, OrderedJson::error_handler_t::replace) << '\n';
+    out.flush();
+    if (!out) engine::Log::Error(engine::Cat("Analytics journal: cannot append to ", path.string()));
+}
+
+}  // namespace packages::analytics

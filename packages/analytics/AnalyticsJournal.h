@@ -1,0 +1,20 @@
+#pragma once
+// One JSON line per event a back-end handled, appended to analytics.jsonl in the data folder, so a
+// run can be checked from outside: {"backend":...,"name":...,"params":{...}}.
+#include <filesystem>
+#include <string_view>
+
+#include "platform/analytics-values/AnalyticsValue.h"
+
+namespace packages::analytics {
+
+class AnalyticsJournal {
+public:
+    static constexpr const char* FileName = "analytics.jsonl";
+
+    static std::filesystem::path Path();
+    // A failed write is logged; the event itself is not affected.
+    static void Append(std::string_view backend, std::string_view name, const platform::AnalyticsParameters& params);
+};
+
+}  // namespace packages::analytics
