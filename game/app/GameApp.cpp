@@ -5,11 +5,16 @@
 
 #include "engine/app/FrameDriver.h"
 #include "engine/app/Runner.h"
+#include "engine/app/SdlWindowDriver.h"
 #include "engine/core/Application.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
+#include "engine/render/GlesRenderDevice.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "game/app/DemoScene.h"
 #include "game/app/StartupScene.h"
 
 namespace game::app {
@@ -18,6 +23,16 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+// The GL ES device when the window's context can run it, the recording null device otherwise.
+std::unique_ptr<engine::RenderDevice> MakeDevice(bool windowed) {
+    if (windowed) {
+        auto gles = std::make_unique<engine::GlesRenderDevice>();
+        if (gles->IsReady()) return gles;
+        engine::Log::Error("The OpenGL ES device could not start; drawing nothing");
+    }
+    return std::make_unique<engine::NullRenderDevice>();
 }
 }  // namespace
 
@@ -33,23 +48,54 @@ int RunGame(const engine::Options& options) {
     }
     engine::Input::SetReachable(!options.offline);
 
-    const bool headless = options.headless || !HasDisplay();
+    bool headless = options.headless || !HasDisplay();
     if (!options.headless && headless) engine::Log::Info("No display found: running headless");
+
+    std::unique_ptr<engine::SdlWindowDriver> window;
+    if (!headless) {
+        std::string error;
+        window = engine::SdlWindowDriver::Open({.width = options.width, .height = options.height}, error);
+        if (!window) {
+            engine::Log::Warning(engine::Cat("No window (", error, "): running headless"));
+            headless = true;
+        }
+    }
+    if (headless) engine::Screen::SetSize(options.width, options.height);
 
     int exitCode = 0;
     {
         engine::World world;
         world.AddSubsystem(std::make_unique<engine::Input>());
+        auto& render = world.AddSubsystem(std::make_unique<engine::RenderSystem>(MakeDevice(window != nullptr)));
         RegisterStartupScene();
+        RegisterDemoScene();
         world.Scenes().LoadSceneNow(kStartupScene);
+        // Until the game scene exists, the demo shows that the window and renderer work.
+        if (!engine::SceneManager::IsRegistered("SampleScene")) world.Scenes().LoadSceneNow(kDemoScene, engine::LoadMode::Additive);
 
-        engine::HeadlessDriver driver;
+        engine::HeadlessDriver headlessDriver;
+        engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;
         engine::RunLimits limits;
         limits.frames = options.frames >= 0 ? options.frames : (headless ? 600 : -1);
+        const bool screenshot = !options.screenshot.empty();
+        if (screenshot) {
+            // Frame N (counting from 1) is written, then the program ends.
+            if (limits.frames <= 0) limits.frames = 1;
+            const int shotFrame = limits.frames;
+            if (shotFrame == 1) render.RequestScreenshot(options.screenshot);
+            limits.afterFrame = [&render, &options, shotFrame](int frame) {
+                if (frame + 1 == shotFrame) render.RequestScreenshot(options.screenshot);
+            };
+        }
         const int ran = engine::RunFrames(world, driver, limits);
         engine::Log::Info(engine::Cat("Ran ", ran, " frames"));
         exitCode = engine::Application::ExitCode();
+        if (screenshot && !render.LastScreenshotWritten()) {
+            engine::Log::Error(engine::Cat("No screenshot was written to ", options.screenshot));
+            if (exitCode == 0) exitCode = 1;
+        }
     }
+    window.reset();
     engine::Preferences::Close();
     engine::Log::Flush();
     engine::Log::SetFile("");
