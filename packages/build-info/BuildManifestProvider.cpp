@@ -1,13 +1,12 @@
 #include "packages/build-info/BuildManifestProvider.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Json.h"
 
 namespace packages::buildinfo {
@@ -35,9 +34,7 @@ std::filesystem::path AssetsFolder() {
 // The text of the first resource that exists; nothing when none does.
 std::optional<std::string> LoadResource() {
     for (const auto& path : BuildManifestProvider::ResourceLocations()) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (auto bytes = engine::ReadWholeFile(path)) return std::string(bytes->begin(), bytes->end());
     }
     return std::nullopt;
 }
