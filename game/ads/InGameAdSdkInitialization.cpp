@@ -1,0 +1,24 @@
+#include "game/ads/InGameAdSdkInitialization.h"
+
+#include "packages/screens/BaseGameWrapper.h"
+#include "platform/settings/Settings.h"
+
+namespace game {
+
+platform::InGameVideoAdConfig InGameAdSdkInitialization::Config(bool consentGiven) {
+    platform::InGameVideoAdConfig config;
+    config.appKey = platform::Settings::Get(platform::settings::kVideoAdAppKey);
+    config.commerceFlowEnabled = false;
+    config.gdprConsentAccepted = consentGiven;
+    config.usPrivacyNoticeGiven = platform::PrivacyFlag::Yes;
+    config.usPrivacyOptedOutOfSale = platform::PrivacyFlag::No;
+    config.usPrivacyCoveredByAgreement = platform::PrivacyFlag::Unset;
+    return config;
+}
+
+void InGameAdSdkInitialization::Awake() {
+    packages::screens::BaseGameWrapper gameState;  // reads the store directly; holds nothing
+    platform::InGameVideoAdService::Shared().Initialize(Config(gameState.IsGDPRSigned()));
+}
+
+}  // namespace game

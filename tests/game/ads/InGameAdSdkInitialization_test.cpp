@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/app/TestHarness.h"
+#include "engine/core/Core.h"
+#include "game/ads/InGameAdSdkInitialization.h"
+#include "packages/screens/BaseGameWrapper.h"
+#include "platform/video-ads/InGameVideoAdService.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+using platform::InGameVideoAdService;
+using platform::PrivacyFlag;
+
+class InGameAdStart : public ::testing::Test {
+protected:
+    InGameAdStart() { InGameVideoAdService::Shared().Reset(); }
+    engine::testkit::Harness harness;
+};
+
+TEST_F(InGameAdStart, StartsWithTheStoredConsentAndTheFixedPrivacyFlags) {
+    for (const bool consent : {true, false}) {
+        SCOPED_TRACE(consent);
+        InGameVideoAdService::Shared().Reset();
+        packages::screens::BaseGameWrapper().SignGDPR(consent);
+        engine::CreateObject("InGameAds").AddComponent<game::InGameAdSdkInitialization>();
+        const auto& service = InGameVideoAdService::Shared();
+        EXPECT_EQ(service.InitializeCalls(), 1);
+        EXPECT_EQ(service.Config().gdprConsentAccepted, consent);
+        EXPECT_FALSE(service.Config().commerceFlowEnabled);
+        EXPECT_EQ(service.Config().usPrivacyNoticeGiven, PrivacyFlag::Yes);
+        EXPECT_EQ(service.Config().usPrivacyOptedOutOfSale, PrivacyFlag::No);
+        EXPECT_EQ(service.Config().usPrivacyCoveredByAgreement, PrivacyFlag::Unset);
+    }
+}
+
+TEST_F(InGameAdStart, NoStoredConsentMeansNotAccepted) {
+    engine::CreateObject("InGameAds").AddComponent<game::InGameAdSdkInitialization>();
+    EXPECT_FALSE(InGameVideoAdService::Shared().Config().gdprConsentAccepted);
+}
+
+TEST_F(InGameAdStart, TheAppKeyComesFromTheSettingsAndIsNeverLogged) {
+    tests::LogCapture log;
+    std::ofstream(harness.DataFolder() / "settings.json") << R"({"videoAdAppKey":"abcdef123456"})";
+    engine::CreateObject("InGameAds").AddComponent<game::InGameAdSdkInitialization>();
+    EXPECT_EQ(InGameVideoAdService::Shared().Config().appKey, "abcdef123456");
+    ASSERT_FALSE(log.lines.empty());
+    for (const auto& [level, text] : log.lines) EXPECT_EQ(text.find("abcdef123456"), std::string::npos) << text;
+}
+
+}  // namespace
