@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace engine;
+
+struct NullDeviceTest : ::testing::Test {
+    tests::RenderedWorld world;
+
+    SceneObject& Block(const std::string& name, const MaterialPtr& material, Vec3 position = {}) {
+        auto& o = CreateObject(name);
+        o.SetPosition(position);
+        o.AddComponent<MeshRenderer>(PrimitiveType::Cube, material);
+        return o;
+    }
+};
+
+TEST_F(NullDeviceTest, RecordsEachVisibleRendererWithMeshMaterialAndColours) {
+    auto red = MakeMaterial("Red", ShaderKind::RimTint, Color::Red());
+    red->SetColor("_RimColor", {0.2f, 0.3f, 0.4f, 1});
+    Block("A", red, {1, 2, 3});
+    auto& ball = CreateObject("Ball");
+    ball.AddComponent<MeshRenderer>(PrimitiveType::Sphere, MakeMaterial("Plain", ShaderKind::Unlit, Color::Blue()));
+
+    const FrameRecord& f = world.Frame();
+    ASSERT_EQ(f.objects.size(), 2u);
+    const DrawnObject* a = f.Find("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->mesh, "Cube");
+    EXPECT_EQ(a->material, "Red");
+    EXPECT_EQ(a->shader, ShaderKind::RimTint);
+    EXPECT_EQ(a->colorTint, Color::Red());
+    EXPECT_EQ(a->rimColor, (Color{0.2f, 0.3f, 0.4f, 1}));
+    EXPECT_EQ(a->emissionColor, Color::Black());
+    EXPECT_EQ(a->position, (Vec3{1, 2, 3}));
+    ASSERT_NE(f.Find("Ball"), nullptr);
+    EXPECT_EQ(f.Find("Ball")->mesh, "Sphere");
+    EXPECT_EQ(f.Find("Ball")->color, Color::Blue());
+}
+
+TEST_F(NullDeviceTest, HiddenDisabledAndDestroyedRenderersAreNotDrawn) {
+    auto m = MakeMaterial("M", ShaderKind::Lit);
+    auto& inactive = Block("Inactive", m);
+    auto& disabled = Block("Disabled", m);
+    auto& destroyed = Block("Destroyed", m);
+    auto& parent = CreateObject("Parent");
+    Block("UnderInactiveParent", m).SetParent(&parent);
+    Block("Shown", m);
+    inactive.SetActive(false);
+    disabled.GetComponent<MeshRenderer>()->SetEnabled(false);
+    parent.SetActive(false);
+    Destroy(destroyed);
+
+    world.harness.Step();  // the destroy happens at the end of this frame
+    const FrameRecord& f = world.Frame();
+    ASSERT_EQ(f.objects.size(), 1u);
+    EXPECT_EQ(f.objects[0].object, "Shown");
+
+    parent.SetActive(true);
+    inactive.SetActive(true);
+    EXPECT_EQ(world.Frame().objects.size(), 3u);
+}
+
+TEST_F(NullDeviceTest, MaterialChangesShowInTheNextFrame) {
+    auto m = MakeMaterial("Shared", ShaderKind::RimTint, Color::White());
+    Block("A", m);
+    Block("B", m);
+    world.Frame();
+    m->SetColor("_EmissionColor", {0.5f, 0, 0, 1});
+    const FrameRecord& f = world.Frame();
+    EXPECT_EQ(f.Find("A")->emissionColor, (Color{0.5f, 0, 0, 1}));
+    EXPECT_EQ(f.Find("B")->emissionColor, (Color{0.5f, 0, 0, 1}));
+}
+
+TEST_F(NullDeviceTest, SpritesAreDrawnAfterMeshesInSortingOrderWithTheirColour) {
+    Block("Cube", MakeMaterial("M", ShaderKind::Lit));
+    auto& back = CreateObject("Back");
+    back.AddComponent<SpriteRenderer>(Sprite{}, Color::Green()).sortingOrder = 5;
+    auto& front = CreateObject("Front");
+    front.AddComponent<SpriteRenderer>(Sprite{}, Color::Red()).sortingOrder = -1;
+
+    const FrameRecord& f = world.Frame();
+    ASSERT_EQ(f.objects.size(), 3u);
+    EXPECT_EQ(f.objects[0].object, "Cube");
+    EXPECT_EQ(f.objects[1].object, "Front");
+    EXPECT_EQ(f.objects[2].object, "Back");
+    EXPECT_EQ(f.objects[2].mesh, "Sprite");
+    EXPECT_EQ(f.objects[2].tint, Color::Green());
+}
+
+TEST_F(NullDeviceTest, OverlayQuadsAndTextsBelongToTheFrameTheyWereSubmittedIn) {
+    Overlay& overlay = RenderSystem::Get()->GetOverlay();
+    OverlayQuad quad;
+    quad.rect = {10, 20, 30, 40};
+    quad.color = Color::Red();
+    overlay.Submit(quad);
+    overlay.NoteText("Tap to play", {0, 0, 100, 20});
+    const FrameRecord& first = world.Frame();
+    ASSERT_EQ(first.quads.size(), 1u);
+    EXPECT_EQ(first.quads[0].rect, (Rect{10, 20, 30, 40}));
+    ASSERT_EQ(first.texts.size(), 1u);
+    EXPECT_EQ(first.texts[0].text, "Tap to play");
+
+    const FrameRecord& second = world.Frame();
+    EXPECT_TRUE(second.quads.empty());
+    EXPECT_TRUE(second.texts.empty());
+}
+
+TEST_F(NullDeviceTest, OverlayTexturesHaveIdsFromOneAndCanBeDestroyed) {
+    Overlay& overlay = world.render->GetOverlay();
+    const TextureId a = overlay.CreateTexture(4, 4, nullptr);
+    const TextureId b = overlay.CreateTexture(8, 2, nullptr);
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(a, b);
+    overlay.DestroyTexture(a);
+    EXPECT_FALSE(world.null->TextureExists(a));
+    EXPECT_TRUE(world.null->TextureExists(b));
+    EXPECT_EQ(overlay.CreateTexture(0, 4, nullptr), 0u);  // refused, not a texture of no size
+}
+
+TEST_F(NullDeviceTest, CamerasAreRecordedInDepthOrderAndATargetGetsATexture) {
+    auto& mainObject = CreateObject("Main");
+    auto& main = mainObject.AddComponent<Camera>();
+    main.depth = 1;
+    main.backgroundColor = Color::Green();
+    auto& previewObject = CreateObject("Preview");
+    auto& preview = previewObject.AddComponent<Camera>();
+    preview.depth = -1;
+    preview.backgroundColor = Color::Red();
+    preview.targetTexture = std::make_shared<RenderTexture>(RenderTexture{128, 64});
+
+    const FrameRecord& f = world.Frame();
+    EXPECT_EQ(f.cameraCount, 2);
+    EXPECT_EQ(f.background, Color::Red());  // the lower depth draws first
+    EXPECT_NE(preview.targetTexture->texture, 0u);
+    EXPECT_TRUE(world.null->TextureExists(preview.targetTexture->texture));
+}
+
+TEST_F(NullDeviceTest, AScreenshotOnTheNullDeviceFailsLoudly) {
+    tests::LogCapture log;
+    world.render->RequestScreenshot("/nonexistent/never.png");
+    world.Frame();
+    EXPECT_FALSE(world.render->LastScreenshotWritten());
+    EXPECT_FALSE(world.render->ScreenshotPending());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "has no pixels"));
+}
+
+}  // namespace

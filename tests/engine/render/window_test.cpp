@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <stb/stb_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "engine/app/Runner.h"
+#include "engine/app/SdlWindowDriver.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlesRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "game/app/DemoScene.h"
+
+namespace {
+
+using namespace engine;
+
+bool HasDisplay() {
+    const char* d = std::getenv("DISPLAY");
+    return d && *d;
+}
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    Color At(int x, int yFromBottom) const {
+        const int y = height - 1 - yFromBottom;
+        const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1};
+    }
+};
+
+Picture Load(const std::filesystem::path& path) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
+    if (!data) return p;
+    p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
+    stbi_image_free(data);
+    return p;
+}
+
+// Which block colour a shaded pixel is, by the direction of its colour rather than its brightness.
+int NearestBlock(Color c) {
+    int best = -1;
+    float bestDot = -1;
+    const float len = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
+    for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
+        const auto k = game::app::kDemoBlockColors[i];
+        const float kl = std::sqrt(k.r * k.r + k.g * k.g + k.b * k.b);
+        const float d = (c.r * k.r + c.g * k.g + c.b * k.b) / (len * kl + 1e-6f);
+        if (d > bestDot) {
+            bestDot = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    std::string error;
+    auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false, .visible = true}, error);
+    ASSERT_NE(window, nullptr) << error;
+    const auto path = std::filesystem::temp_directory_path() / ("zarvo-window-test-" + std::to_string(::getpid()) + ".png");
+    Picture picture;
+    std::vector<Vec3> blockScreens;
+    {
+        World world;
+        world.AddSubsystem(std::make_unique<Input>());
+        auto device = std::make_unique<GlesRenderDevice>();
+        ASSERT_TRUE(device->IsReady());
+        auto& render = world.AddSubsystem(std::make_unique<RenderSystem>(std::move(device)));
+        game::app::RegisterDemoScene();
+        world.Scenes().LoadSceneNow(game::app::kDemoScene);
+        RunLimits limits;
+        limits.frames = 5;
+        limits.afterFrame = [&](int frame) {
+            if (frame == 4) render.RequestScreenshot(path.string());
+        };
+        EXPECT_EQ(RunFrames(world, *window, limits), 5);
+        ASSERT_TRUE(render.LastScreenshotWritten());
+        const Camera* camera = Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
+            const SceneObject* block = Find(Cat("Block", i));
+            ASSERT_NE(block, nullptr);
+            blockScreens.push_back(camera->WorldToScreenPoint(block->Position()));
+        }
+    }
+    picture = Load(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(picture.width, window->DrawableWidth());
+    ASSERT_EQ(picture.height, window->DrawableHeight());
+
+    std::set<std::uint32_t> distinct;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+        distinct.insert(static_cast<std::uint32_t>(picture.rgba[i]) << 16 | static_cast<std::uint32_t>(picture.rgba[i + 1]) << 8 |
+                        picture.rgba[i + 2]);
+    }
+    EXPECT_GT(distinct.size(), 100u);
+
+    // Each block shows its own colour where the camera says its centre is.
+    for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
+        const Vec3 s = blockScreens[static_cast<std::size_t>(i)];
+        ASSERT_GT(s.z, 0);
+        const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
+        ASSERT_TRUE(x >= 0 && y >= 0 && x < picture.width && y < picture.height) << i;
+        EXPECT_EQ(NearestBlock(picture.At(x, y)), i) << "block " << i << " at " << x << "," << y;
+    }
+}
+
+}  // namespace
