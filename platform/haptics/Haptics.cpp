@@ -15,6 +15,16 @@ void Haptics::Continuous(float intensity, float sharpness, float duration) {
     Record({HapticKind::Continuous, intensity, sharpness, duration});
 }
 
+void Haptics::StopContinuous() {
+    std::lock_guard lock(_mutex);
+    ++_continuousStops;
+}
+
+int Haptics::ContinuousStops() const {
+    std::lock_guard lock(_mutex);
+    return _continuousStops;
+}
+
 std::vector<HapticFeel> Haptics::Felt() const {
     std::lock_guard lock(_mutex);
     return _felt;
@@ -23,6 +33,7 @@ std::vector<HapticFeel> Haptics::Felt() const {
 void Haptics::Reset() {
     std::lock_guard lock(_mutex);
     _felt.clear();
+    _continuousStops = 0;
 }
 
 void Haptics::Record(const HapticFeel& feel) {

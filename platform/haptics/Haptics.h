@@ -23,6 +23,9 @@ public:
     void Selection();
     void LightImpact();
     void Continuous(float intensity, float sharpness, float duration);
+    // Ends a continuous haptic early; counted apart from what is felt.
+    void StopContinuous();
+    int ContinuousStops() const;
 
     std::vector<HapticFeel> Felt() const;
     void Reset();
@@ -32,6 +35,7 @@ private:
 
     mutable std::mutex _mutex;
     std::vector<HapticFeel> _felt;
+    int _continuousStops = 0;
 };
 
 }  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// Counts the cuttable cubes of one obstacle and tells its reaction when none is left.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace game::obstacles {
+
+class IAllCubesCut;
+
+class ObstacleCubeCounter final : public engine::Behaviour {
+public:
+    void Start() override;
+
+    // One of the obstacle's cubes was cut.
+    void RemoveCube();
+
+    int CubeCount() const { return _cubeCount; }
+
+    engine::Ref<engine::SceneObject> allCubesCutObject;
+
+private:
+    int _cubeCount = 0;
+    engine::Ref<engine::Component> _allCubesCut;  // the IAllCubesCut component of allCubesCutObject
+};
+
+}  // namespace game::obstacles

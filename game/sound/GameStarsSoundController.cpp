@@ -1,0 +1,15 @@
+#include "game/sound/GameStarsSoundController.h"
+
+#include "engine/audio/AudioSource.h"
+
+namespace game::sound {
+
+void GameStarsSoundController::Start() { _audioSource = GetComponent<engine::AudioSource>(); }
+
+void GameStarsSoundController::ProgressStarsSoundPlay() {
+    if (auto* source = _audioSource.Get(); source != nullptr && progressBarStarsClip) {
+        source->PlayOneShot(progressBarStarsClip);
+    }
+}
+
+}  // namespace game::sound

@@ -1,0 +1,41 @@
+#include "game/sound/LoopEnable.h"
+
+#include "engine/core/World.h"
+#include "game/sound/BackGroundSound.h"
+#include "game/sound/GameSettings.h"
+
+namespace game::sound {
+
+void LoopEnable::Awake() { _gameWrapper = FindGameWrapper(*this); }
+
+void LoopEnable::TurnLoop(bool enable) { StartRoutine(PlayAtEndOfFrame(enable)); }
+
+void LoopEnable::PlayLoopWithSoundSettings() {
+    auto* wrapper = AsGameWrapper(_gameWrapper);
+    TurnLoop(wrapper != nullptr && wrapper->GetSoundSettings());
+}
+
+void LoopEnable::ChangeLoop(int num) { StartRoutine(ChangeAtEndOfFrame(num)); }
+
+void LoopEnable::SetCrystalLoop() { ChangeLoop(-1); }
+
+BackGroundSound* LoopEnable::Music() {
+    if (!_backGroundSound) {
+        if (engine::SceneObject* holder = engine::Find(BackGroundSoundName)) {
+            _backGroundSound = holder->GetComponent<BackGroundSound>();
+        }
+    }
+    return _backGroundSound.Get();
+}
+
+engine::Routine LoopEnable::PlayAtEndOfFrame(bool enable) {
+    co_await engine::EndOfFrame();
+    if (BackGroundSound* music = Music()) music->PlayMusic(enable);
+}
+
+engine::Routine LoopEnable::ChangeAtEndOfFrame(int num) {
+    co_await engine::EndOfFrame();
+    if (BackGroundSound* music = Music()) music->ChangeLoop(num);
+}
+
+}  // namespace game::sound

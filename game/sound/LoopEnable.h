@@ -1,0 +1,32 @@
+#pragma once
+// The handle on "LoopHandler" through which the game switches the music and its loop, always at the end
+// of the frame that asked.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace game::sound {
+
+class BackGroundSound;
+
+class LoopEnable final : public engine::Behaviour {
+public:
+    static constexpr const char* BackGroundSoundName = "LoopController";
+
+    void Awake() override;
+
+    void TurnLoop(bool enable);
+    void PlayLoopWithSoundSettings();
+    void ChangeLoop(int num);
+    void SetCrystalLoop();
+
+private:
+    engine::Routine PlayAtEndOfFrame(bool enable);
+    engine::Routine ChangeAtEndOfFrame(int num);
+    BackGroundSound* Music();
+
+    engine::Ref<BackGroundSound> _backGroundSound;
+    engine::Ref<engine::Component> _gameWrapper;
+};
+
+}  // namespace game::sound

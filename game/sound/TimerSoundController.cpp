@@ -1,0 +1,11 @@
+#include "game/sound/TimerSoundController.h"
+
+#include "engine/audio/AudioSource.h"
+
+namespace game::sound {
+
+void TimerSoundController::OnEnable() {
+    if (auto* source = GetComponent<engine::AudioSource>(); source != nullptr && _timer) source->PlayOneShot(_timer);
+}
+
+}  // namespace game::sound
