@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavDecoder.h"
@@ -109,7 +112,8 @@ TEST(WavDecoding, EveryPrefixOfAFileIsHandledWithoutCrashing) {
 }
 
 TEST(WavLoading, LoadsAFileAndReportsAMissingOne) {
-    const auto dir = std::filesystem::temp_directory_path() / "zarvo-wav-test";
+    // One folder per process, so parallel runs of the suite do not share it.
+    const auto dir = std::filesystem::temp_directory_path() / ("zarvo-wav-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     WavSpec spec;
     spec.rate = 4;
