@@ -34,6 +34,8 @@ struct SdlWindowDriver::State {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last SDL user also releases what SDL keeps for the whole process (D-Bus connection, hints).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 
     void UpdateSize() {

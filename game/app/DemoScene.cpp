@@ -41,9 +41,9 @@ void BuildDemo(engine::Scene& scene) {
     for (int i = 0; i < kDemoBlockCount; ++i) {
         const DemoColor c = kDemoBlockColors[i];
         auto& block = scene.CreateObject(Cat("Block", i));
-        block.SetPosition({-3.75f + 1.5f * static_cast<float>(i), 0.6f, static_cast<float>(i) * 0.8f});
+        block.SetPosition({-2.5f + 1.0f * static_cast<float>(i), 0.45f, static_cast<float>(i) * 1.0f});
         block.SetEulerAngles({0, 20, 0});
-        block.SetLocalScale({1.2f, 1.2f, 1.2f});
+        block.SetLocalScale({0.8f, 0.8f, 0.8f});
         auto material = MakeMaterial(Cat("Block", i), ShaderKind::RimTint, {c.r, c.g, c.b, 1});
         material->SetColor("_RimColor", {0.35f, 0.35f, 0.35f, 1});
         block.AddComponent<MeshRenderer>(PrimitiveType::Cube, material);

@@ -17,6 +17,10 @@
 #include "engine/render/RenderSystem.h"
 #include "game/app/DemoScene.h"
 
+// The GL driver and D-Bus, loaded by SDL and unloaded at exit, leave allocations that cannot be traced to a
+// module; leak checking of our own code runs in the headless render tests instead.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 using namespace engine;
