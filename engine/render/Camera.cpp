@@ -92,7 +92,13 @@ void Camera::SortedCameras(std::vector<Camera*>& out) {
     for (const auto& c : List().Items()) {
         if (Camera* camera = c.Get()) out.push_back(camera);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer; there are only a few cameras.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Camera* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->depth > c->depth; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 }  // namespace engine
