@@ -1,0 +1,170 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsPipeline.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+namespace detail {
+
+Collider* Entry::ColliderAt(int childIndex) const {
+    if (children.empty()) return nullptr;
+    if (!compound || childIndex < 0) return children.size() == 1 ? children[0].collider.Get() : nullptr;
+    if (static_cast<std::size_t>(childIndex) >= children.size()) return nullptr;
+    return children[static_cast<std::size_t>(childIndex)].collider.Get();
+}
+
+RigidBody* BodyOf(const btCollisionObject* object) {
+    const auto* e = static_cast<const Entry*>(object->getUserPointer());
+    return e ? e->body.Get() : nullptr;
+}
+
+bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    const auto* ea = static_cast<const Entry*>(a->getUserPointer());
+    const auto* eb = static_cast<const Entry*>(b->getUserPointer());
+    if (!ea || !eb) return btCollisionDispatcher::needsCollision(a, b);
+    const RigidBody* ra = ea->body.Get();
+    const RigidBody* rb = eb->body.Get();
+    if (!ra && !rb) return false;
+    if (ra == rb) return false;
+    const bool trigger = ea->kind == EntryKind::Trigger || eb->kind == EntryKind::Trigger;
+    if (!trigger) {
+        const bool dynamicA = ea->kind == EntryKind::Body && ra && ra->IsDynamic();
+        const bool dynamicB = eb->kind == EntryKind::Body && rb && rb->IsDynamic();
+        if (!dynamicA && !dynamicB) return false;
+    }
+    return btCollisionDispatcher::needsCollision(a, b);
+}
+
+PhysicsState::PhysicsState(PhysicsWorld& o) : physicsWorld(o) {
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<Dispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<DynamicsWorld>(*this, dispatcher.get(), broadphase.get(), solver.get(),
+                                            configuration.get());
+    world->setGravity(ToBt(gravity));
+    collisionMask.fill(0xffffffffu);
+}
+
+PhysicsState::~PhysicsState() {
+    for (auto& j : joints) {
+        DropConstraint(*j);
+        if (Joint* joint = j->joint.Get()) joint->Handle().Clear();
+    }
+    for (auto& e : bodies) {
+        Extract(*e);
+        if (RigidBody* body = e->body.Get()) body->Handle().Clear();
+    }
+    for (auto& e : singles) Extract(*e);
+    for (auto& c : colliders) {
+        if (Collider* collider = c.Get()) collider->Handle().Clear();
+    }
+}
+
+void PhysicsState::Insert(Entry& e) {
+    if (e.inWorld || !e.object || !e.shape) return;
+    const int group = static_cast<int>(1u << e.layer);
+    int mask = static_cast<int>(MaskOf(e.layer));
+    if (e.shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) mask = 0;
+    if (e.kind == EntryKind::Body) {
+        world->addRigidBody(e.Rigid(), group, mask);
+    } else {
+        world->addCollisionObject(e.object.get(), group, mask);
+    }
+    e.inWorld = true;
+}
+
+void PhysicsState::Extract(Entry& e) {
+    if (!e.inWorld) return;
+    if (e.kind == EntryKind::Body) {
+        world->removeRigidBody(e.Rigid());
+    } else {
+        world->removeCollisionObject(e.object.get());
+    }
+    e.inWorld = false;
+}
+
+}  // namespace detail
+
+using detail::Entry;
+using detail::EntryKind;
+using detail::JointEntry;
+
+namespace {
+bool g_warnedMissing = false;
+}
+
+PhysicsWorld::PhysicsWorld() : _state(std::make_unique<detail::PhysicsState>(*this)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Current() {
+    World* world = World::Current();
+    PhysicsWorld* physics = world ? world->GetSubsystem<PhysicsWorld>() : nullptr;
+    if (!physics && !g_warnedMissing) {
+        g_warnedMissing = true;
+        Log::Warning("No physics world is installed: rigid bodies, colliders and queries do nothing");
+    }
+    return physics;
+}
+
+Vec3 PhysicsWorld::Gravity() const { return _state->gravity; }
+
+void PhysicsWorld::SetGravity(Vec3 gravity) {
+    _state->gravity = gravity;
+    _state->world->setGravity(detail::ToBt(gravity));
+    for (auto& e : _state->bodies) {
+        RigidBody* body = e->body.Get();
+        if (body && body->IsDynamic() && body->UseGravity()) e->Rigid()->activate(true);
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+        Log::Error(Cat("IgnoreLayerCollision: layers ", layerA, " and ", layerB, " must be within 0-31"));
+        return;
+    }
+    auto& m = _state->collisionMask;
+    const auto a = static_cast<std::size_t>(layerA);
+    const auto b = static_cast<std::size_t>(layerB);
+    if (ignore) {
+        m[a] &= ~(1u << layerB);
+        m[b] &= ~(1u << layerA);
+    } else {
+        m[a] |= 1u << layerB;
+        m[b] |= 1u << layerA;
+    }
+    // Pairs already found were allowed by the old matrix.
+    for (auto& e : _state->bodies) _state->Reinsert(*e);
+    for (auto& e : _state->singles) _state->Reinsert(*e);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return (_state->collisionMask[static_cast<std::size_t>(layerA)] & (1u << layerB)) == 0;
+}
+
+bool PhysicsWorld::QueriesHitTriggers() const { return _state->queriesHitTriggers; }
+void PhysicsWorld::SetQueriesHitTriggers(bool hit) { _state->queriesHitTriggers = hit; }
+
+void PhysicsWorld::SyncTransforms() { _state->Sync(); }
+
+void PhysicsWorld::OnFixedStep(float dt) {
+    auto& s = *_state;
+    s.inStep = true;
+    s.stepDt = dt;
+    s.Sync();
+    s.BeforeStep(dt);
+    s.world->stepSimulation(dt, 0);
+    s.CollectContacts();
+    s.WriteBack();
+    s.Sync();  // kinematic bodies and triggers riding on moved bodies follow before callbacks and queries
+    s.inStep = false;
+    s.DeliverContacts();
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <cmath>
+
+#include "engine/physics/ForceMode.h"
+#include "tests/engine/physics/PhysicsScene.h"
+
+namespace physics_test {
+namespace {
+
+using engine::ForceMode;
+using engine::Vec3;
+
+struct Bodies : PhysicsScene {
+    engine::RigidBody& Floating(float mass = 2) {
+        auto& rb = Body(Box("Body", {0, 10, 0}), mass);
+        rb.SetUseGravity(false);
+        rb.SetAngularDrag(0);
+        return rb;
+    }
+};
+
+TEST_F(Bodies, DragDividesVelocityEachStep) {
+    auto& rb = Floating();
+    rb.SetDrag(3);
+    rb.SetAngularDrag(22);
+    rb.SetVelocity({10, 0, 0});
+    rb.SetAngularVelocity({0, 0, 5});
+    Step();
+    const float dt = engine::Time::FixedDeltaTime();
+    EXPECT_NEAR(rb.Velocity().x, 10 / (1 + dt * 3), 1e-4);
+    EXPECT_NEAR(rb.AngularVelocity().z, 5 / (1 + dt * 22), 1e-4);
+    Step();
+    EXPECT_NEAR(rb.AngularVelocity().z, 5 / std::pow(1 + dt * 22, 2.0f), 1e-4);
+}
+
+TEST_F(Bodies, AngularSpeedIsCappedAtTheMaximum) {
+    auto& rb = Floating();
+    rb.SetAngularVelocity({0, 0, 50});
+    Step();
+    EXPECT_NEAR(rb.AngularVelocity().Length(), 7.0f, 1e-3);
+    rb.SetMaxAngularVelocity(20);
+    rb.AddTorque({0, 0, 1e6f});
+    Step();
+    EXPECT_NEAR(rb.AngularVelocity().Length(), 20.0f, 1e-3);
+}
+
+TEST_F(Bodies, ForceModesChangeVelocityOnTheNextStepOnly) {
+    struct Case {
+        ForceMode mode;
+        float expected;  // velocity after one step for a push of 10 on a body of mass 2
+    };
+    const float dt = engine::Time::FixedDeltaTime();
+    const Case cases[] = {
+        {ForceMode::Force, 10 / 2.0f * dt},
+        {ForceMode::Acceleration, 10 * dt},
+        {ForceMode::Impulse, 10 / 2.0f},
+        {ForceMode::VelocityChange, 10},
+    };
+    for (const Case& c : cases) {
+        auto& rb = Floating(2);
+        rb.AddForce({10, 0, 0}, c.mode);
+        EXPECT_EQ(rb.Velocity().x, 0) << "nothing acts before the step";
+        Step();
+        EXPECT_NEAR(rb.Velocity().x, c.expected, 1e-4) << static_cast<int>(c.mode);
+        Step();
+        EXPECT_NEAR(rb.Velocity().x, c.expected, 1e-4) << "the push is cleared after its step";
+        engine::DestroyImmediate(rb.Object());
+    }
+}
+
+TEST_F(Bodies, TorqueUsesTheInertiaOfTheShape) {
+    auto& rb = Floating(6);  // unit cube: I = m/6 = 1 about every axis
+    EXPECT_NEAR(rb.InertiaTensor().z, 1.0f, 1e-4);
+    rb.AddTorque({0, 0, 100});
+    Step();
+    EXPECT_NEAR(rb.AngularVelocity().z, 100 * engine::Time::FixedDeltaTime(), 1e-4);
+    EXPECT_NEAR(rb.LastAppliedTorque().z, 100, 1e-3);
+    Step();
+    EXPECT_EQ(rb.LastAppliedTorque().z, 0);
+}
+
+TEST_F(Bodies, ForceAtAPointAlsoTurnsTheBody) {
+    auto& rb = Floating(6);
+    rb.AddForceAtPosition({0, 10, 0}, rb.Object().Position() + Vec3{1, 0, 0});
+    Step();
+    EXPECT_GT(rb.AngularVelocity().z, 0) << "a push up on the +x side turns +x towards +y";
+    EXPECT_GT(rb.Velocity().y, 0);
+}
+
+TEST_F(Bodies, InertiaOverrideChangesTheTurnRate) {
+    auto& rb = Floating(6);
+    rb.SetInertiaTensor({4, 4, 4});
+    rb.AddTorque({0, 0, 100});
+    Step();
+    EXPECT_NEAR(rb.AngularVelocity().z, 100 * engine::Time::FixedDeltaTime() / 4, 1e-4);
+}
+
+TEST_F(Bodies, PushesAreRecordedWhenAsked) {
+    auto& rb = Floating();
+    rb.SetRecordPushes(true);
+    rb.AddTorque({0, 0, -3e6f});
+    Step();
+    rb.AddTorque({0, 0, -6e6f});
+    ASSERT_EQ(rb.RecordedPushes().size(), 2u);
+    EXPECT_TRUE(rb.RecordedPushes()[1].torque);
+    EXPECT_FLOAT_EQ(rb.RecordedPushes()[1].value.z, -6e6f);
+    EXPECT_GT(rb.RecordedPushes()[1].fixedTime, rb.RecordedPushes()[0].fixedTime);
+}
+
+TEST_F(Bodies, KinematicBodiesFollowTheirTransformAndReadZeroVelocity) {
+    Ground();
+    auto& rb = Body(Box("Body", {0, 5, 0}));
+    Step(10);
+    EXPECT_LT(rb.Velocity().y, 0);
+    rb.SetKinematic(true);
+    EXPECT_EQ(rb.Velocity(), Vec3{});
+    const float y = rb.Object().Position().y;
+    Step(10);
+    EXPECT_FLOAT_EQ(rb.Object().Position().y, y) << "gravity does not move a kinematic body";
+    rb.Object().SetPosition({3, 2, 0});
+    Step();
+    EXPECT_EQ(rb.Object().Position(), (Vec3{3, 2, 0}));
+    rb.SetVelocity({5, 0, 0});
+    EXPECT_EQ(rb.Velocity(), Vec3{});
+}
+
+TEST_F(Bodies, TurningDynamicStartsAtRest) {
+    auto& rb = Body(Box("Body", {0, 50, 0}));
+    Step(20);
+    rb.SetKinematic(true);
+    rb.Object().SetPosition({0, 40, 0});
+    rb.SetKinematic(false);
+    EXPECT_EQ(rb.Velocity(), Vec3{});
+    Step();
+    EXPECT_NEAR(rb.Velocity().y, -9.81f * engine::Time::FixedDeltaTime(), 1e-3) << "one step of gravity from rest";
+    EXPECT_NEAR(rb.Object().Position().y, 40, 0.01);
+}
+
+TEST_F(Bodies, FrozenAxesHold) {
+    auto& rb = Body(Box("Body", {0, 10, 0}));
+    rb.SetConstraints(engine::kFreezePositionY | engine::kFreezeRotationX | engine::kFreezeRotationY);
+    rb.SetVelocity({1, 5, 0});
+    rb.AddTorque({100, 100, 100});
+    Step(10);
+    EXPECT_NEAR(rb.Object().Position().y, 10, 1e-4);
+    EXPECT_GT(rb.Object().Position().x, 0.1f);
+    EXPECT_EQ(rb.AngularVelocity().x, 0);
+    EXPECT_EQ(rb.AngularVelocity().y, 0);
+    EXPECT_GT(std::fabs(rb.AngularVelocity().z), 0);
+}
+
+TEST_F(Bodies, GravityIsAWorldSettingAndCanBeSwitchedOffPerBody) {
+    engine::Physics::SetGravity({0, -80, 0});
+    auto& falling = Body(Box("A", {0, 100, 0}));
+    auto& floating = Body(Box("B", {5, 100, 0}));
+    floating.SetUseGravity(false);
+    Step();
+    EXPECT_NEAR(falling.Velocity().y, -80 * engine::Time::FixedDeltaTime(), 1e-3);
+    EXPECT_EQ(floating.Velocity().y, 0);
+}
+
+TEST_F(Bodies, SleepAndWake) {
+    auto& rb = Body(Box("Body", {0, 10, 0}));
+    rb.Sleep();
+    EXPECT_TRUE(rb.IsSleeping());
+    Step(5);
+    EXPECT_FLOAT_EQ(rb.Object().Position().y, 10);
+    rb.WakeUp();
+    Step(5);
+    EXPECT_LT(rb.Object().Position().y, 10);
+}
+
+TEST_F(Bodies, NoStepsWhileTimeIsStopped) {
+    auto& rb = Body(Box("Body", {0, 10, 0}));
+    engine::Time::SetTimeScale(0);
+    Step(10);
+    engine::Time::SetTimeScale(1);
+    EXPECT_FLOAT_EQ(rb.Object().Position().y, 10);
+}
+
+TEST_F(Bodies, BadNumbersAreRefused) {
+    auto& rb = Floating();
+    rb.SetMass(0);
+    EXPECT_FLOAT_EQ(rb.Mass(), 2);
+    rb.AddForce({std::nanf(""), 0, 0});
+    rb.SetVelocity({INFINITY, 0, 0});
+    Step();
+    EXPECT_EQ(rb.Velocity(), Vec3{});
+}
+
+}  // namespace
+}  // namespace physics_test

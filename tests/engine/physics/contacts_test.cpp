@@ -1,0 +1,186 @@
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/SphereCollider.h"
+#include "tests/engine/physics/PhysicsScene.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Vec3;
+
+// Writes every contact callback it gets as "<Callback> <other object>".
+struct Listener : engine::Behaviour {
+    std::vector<std::string>* log = nullptr;
+    std::vector<int>* contactCounts = nullptr;
+    std::string prefix;
+    Listener(std::vector<std::string>* l, std::string p = "") : log(l), prefix(std::move(p)) {}
+
+    void Put(const char* what, const std::string& other) { log->push_back(prefix + what + " " + other); }
+    void OnTriggerEnter(engine::Collider& o) override { Put("TriggerEnter", o.Object().Name()); }
+    void OnTriggerStay(engine::Collider& o) override { Put("TriggerStay", o.Object().Name()); }
+    void OnTriggerExit(engine::Collider& o) override { Put("TriggerExit", o.Object().Name()); }
+    void OnCollisionEnter(const engine::Collision& c) override { Put("CollisionEnter", c.object->Name()); }
+    void OnCollisionStay(const engine::Collision& c) override {
+        Put("CollisionStay", c.object->Name());
+        if (contactCounts) contactCounts->push_back(c.ContactCount());
+    }
+    void OnCollisionExit(const engine::Collision& c) override { Put("CollisionExit", c.object->Name()); }
+};
+
+int Count(const std::vector<std::string>& log, const std::string& entry) {
+    int n = 0;
+    for (const auto& e : log) n += e == entry ? 1 : 0;
+    return n;
+}
+
+struct Contacts : PhysicsScene {
+    std::vector<std::string> log;
+
+    engine::BoxCollider& Zone(Vec3 position, Vec3 size = {4, 4, 4}) {
+        auto& o = Box("Zone", position, size);
+        auto& c = *o.GetComponent<engine::BoxCollider>();
+        c.SetTrigger(true);
+        return c;
+    }
+
+    // A kinematic body we move by hand.
+    engine::RigidBody& Mover(Vec3 position) {
+        auto& o = Box("Mover", position);
+        auto& rb = Body(o);
+        rb.SetKinematic(true);
+        o.AddComponent<Listener>(&log);
+        return rb;
+    }
+};
+
+TEST_F(Contacts, TriggerEnterStayExit) {
+    Zone({0, 0, 0});
+    auto& mover = Mover({10, 0, 0});
+    Step();
+    EXPECT_TRUE(log.empty());
+    mover.Object().SetPosition({0, 0, 0});
+    Step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"TriggerEnter Zone", "TriggerStay Zone", "TriggerStay Zone"}));
+    log.clear();
+    mover.Object().SetPosition({10, 0, 0});
+    Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"TriggerExit Zone"}));
+}
+
+TEST_F(Contacts, NoTriggerEventsBetweenStaticColliders) {
+    Zone({0, 0, 0});
+    auto& o = Box("Static", {0, 0, 0});
+    o.AddComponent<Listener>(&log);
+    Step(3);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Contacts, DisabledAndReenabledWhileOverlappingEntersAgain) {
+    auto& zone = Zone({0, 0, 0});
+    Mover({0, 0, 0});
+    Step(2);
+    EXPECT_EQ(Count(log, "TriggerEnter Zone"), 1);
+    log.clear();
+    zone.SetEnabled(false);
+    Step(3);
+    EXPECT_TRUE(log.empty()) << "a disabled collider neither stays nor exits";
+    zone.SetEnabled(true);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"TriggerEnter Zone"}));
+}
+
+TEST_F(Contacts, DisablingAndReenablingBetweenTwoStepsAlsoEntersAgain) {
+    auto& zone = Zone({0, 0, 0});
+    Mover({0, 0, 0});
+    Step(2);
+    log.clear();
+    zone.SetEnabled(false);
+    zone.SetEnabled(true);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"TriggerEnter Zone"}));
+}
+
+// Disables its own collider in the first callback it gets.
+struct SelfDisabler : engine::Behaviour {
+    int* calls;
+    explicit SelfDisabler(int* c) : calls(c) {}
+    void OnTriggerEnter(engine::Collider&) override {
+        ++*calls;
+        GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    }
+    void OnTriggerStay(engine::Collider&) override { ++*calls; }
+};
+
+TEST_F(Contacts, AColliderDisabledInItsOwnCallbackFiresNothingMore) {
+    int calls = 0;
+    auto& zone = Zone({0, 0, 0});
+    zone.Object().AddComponent<SelfDisabler>(&calls);
+    zone.Object().AddComponent<SelfDisabler>(&calls);  // would be called next
+    Mover({0, 0, 0});
+    Step(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log.empty()) << "the other side is not told either";
+}
+
+TEST_F(Contacts, TriggerCallbacksReachDisabledComponentsAndTheBodyObject) {
+    Zone({0, 0, 0});
+    auto& mover = Mover({0, 0, 0});
+    auto& child = mover.Object().CreateChild("Blade");
+    child.SetLocalPosition({0, 1, 0});
+    auto& trigger = child.AddComponent<engine::SphereCollider>(0.5f);
+    trigger.SetTrigger(true);
+    auto& childListener = child.AddComponent<Listener>(&log, "child ");
+    childListener.SetEnabled(false);
+    mover.Object().GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"child TriggerEnter Zone", "TriggerEnter Zone"}));
+}
+
+TEST_F(Contacts, CollisionStayEveryStepWithContactPoints) {
+    auto& ground = Ground();
+    ground.AddComponent<Listener>(&log, "ground ");
+    auto& o = Box("Crate", {0, 0.5f, 0});
+    Body(o);
+    std::vector<int> counts;
+    auto& listener = o.AddComponent<Listener>(&log);
+    listener.contactCounts = &counts;
+
+    struct Check : engine::Behaviour {
+        bool sawPoint = false;
+        void OnCollisionStay(const engine::Collision& c) override {
+            ASSERT_GT(c.ContactCount(), 0);
+            const engine::ContactPoint& p = c.GetContact(0);
+            EXPECT_EQ(p.thisCollider.Get(), GetComponent<engine::BoxCollider>());
+            EXPECT_EQ(p.otherCollider.Get(), c.collider.Get());
+            EXPECT_GT(p.normal.y, 0.9f) << "points from the ground towards the crate";
+            EXPECT_NEAR(p.point.y, 0, 0.05);
+            sawPoint = true;
+        }
+    };
+    auto& check = o.AddComponent<Check>();
+    Step(30);
+    EXPECT_EQ(Count(log, "CollisionEnter Ground"), 1);
+    EXPECT_EQ(Count(log, "ground CollisionEnter Crate"), 1);
+    const int stays = Count(log, "CollisionStay Ground");
+    EXPECT_EQ(stays, 29) << "every step after the first while resting";
+    EXPECT_TRUE(check.sawPoint);
+    for (int n : counts) EXPECT_GE(n, 3) << "a box resting flat touches at several points";
+    log.clear();
+    o.SetPosition({0, 10, 0});
+    Step();
+    EXPECT_EQ(Count(log, "CollisionExit Ground"), 1);
+    EXPECT_EQ(Count(log, "ground CollisionExit Crate"), 1);
+}
+
+TEST_F(Contacts, KinematicAgainstStaticReportsNoCollision) {
+    Ground();
+    auto& mover = Mover({0, 0.4f, 0});
+    (void)mover;
+    Step(5);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace physics_test
