@@ -232,7 +232,7 @@ void GlesRenderDevice::State::DrawMeshes(const RenderFrame& f, const CameraView&
         const MeshDraw& first = f.meshes[i];
         std::size_t end = i + 1;
         while (end < n && f.meshes[end].mesh == first.mesh && f.meshes[end].material == first.material &&
-               f.meshes[end].sprite == first.sprite) {
+               f.meshes[end].sprite == first.sprite && f.meshes[end].texture == first.texture) {
             ++end;
         }
         const GpuMesh* g = first.mesh ? Upload(*first.mesh) : nullptr;
@@ -246,8 +246,9 @@ void GlesRenderDevice::State::DrawMeshes(const RenderFrame& f, const CameraView&
             SetColorUniform(mesh.emission, m ? m->GetColor("_EmissionColor") : Color::Black());
             glUniform1f(mesh.rimPower, m && m->HasProperty("_RimPower") ? m->GetFloat("_RimPower") : 3.0f);
             const TextureSlot* slot = m ? &m->MainTexture() : nullptr;
-            glBindTexture(GL_TEXTURE_2D, slot ? Upload(slot->texture.get()) : white);
-            if (slot) {
+            const Texture* picture = first.texture ? first.texture : (slot ? slot->texture.get() : nullptr);
+            glBindTexture(GL_TEXTURE_2D, Upload(picture));
+            if (slot && !first.texture) {
                 glUniform4f(mesh.textureST, slot->scale.x, slot->scale.y, slot->offset.x, slot->offset.y);
             } else {
                 glUniform4f(mesh.textureST, 1, 1, 0, 0);

@@ -32,6 +32,7 @@ struct MeshDraw {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     Mat4 model;
+    const Texture* texture = nullptr;  // a sprite's picture, in place of the material's main texture
     Color tint = Color::White();  // sprites' colour; white otherwise
     bool sprite = false;
     int order = 0;                // sprites' sorting order

@@ -167,6 +167,7 @@ void RenderSystem::GatherMeshes() {
             d.model = r->GetTransform().LocalToWorld() *
                       Mat4::Scaling({sr->flipX ? -size.x : size.x, sr->flipY ? -size.y : size.y, 1});
             d.tint = sr->GetColor();
+            d.texture = sr->GetSprite().texture.get();
             d.sprite = true;
             d.order = sr->sortingOrder;
         } else {

@@ -2,6 +2,7 @@
 
 #include <stb/stb_image.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +119,65 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
         ASSERT_TRUE(x >= 0 && y >= 0 && x < picture.width && y < picture.height) << i;
         EXPECT_EQ(NearestBlock(picture.At(x, y)), i) << "block " << i << " at " << x << "," << y;
     }
+}
+
+TEST(Window, OverlayQuadsAndACameraTargetShowOverThe3DView) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    std::string error;
+    auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false}, error);
+    ASSERT_NE(window, nullptr) << error;
+    Image image;
+    {
+        World world;
+        auto& render = world.AddSubsystem(std::make_unique<RenderSystem>(std::make_unique<GlesRenderDevice>()));
+        auto& screenCamera = CreateObject("Screen").AddComponent<Camera>();
+        screenCamera.backgroundColor = {0, 0, 1, 1};
+        auto& previewCamera = CreateObject("Preview").AddComponent<Camera>();
+        previewCamera.backgroundColor = {0, 1, 0, 1};
+        previewCamera.depth = -1;
+        previewCamera.targetTexture = std::make_shared<RenderTexture>(RenderTexture{64, 64});
+
+        Overlay& overlay = render.GetOverlay();
+        const std::uint8_t red[4] = {255, 0, 0, 255};
+        const TextureId redTexture = overlay.CreateTexture(1, 1, red);
+        float dt = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_TRUE(window->BeginFrame(dt));
+            world.AdvanceFrame(1.0f / 60.0f);  // the target gets its texture in the first frame
+            OverlayQuad plain;
+            plain.rect = {0, 0, 100, 100};
+            plain.color = {1, 1, 0, 1};
+            overlay.Submit(plain);
+            OverlayQuad textured;
+            textured.rect = {200, 0, 100, 100};
+            textured.texture = redTexture;
+            overlay.Submit(textured);
+            OverlayQuad preview;
+            preview.rect = {400, 0, 100, 100};
+            preview.texture = previewCamera.targetTexture->texture;
+            overlay.Submit(preview);
+            OverlayQuad clipped;  // only its lower half lies inside the clip
+            clipped.rect = {0, 300, 100, 100};
+            clipped.color = {1, 0, 1, 1};
+            clipped.clipped = true;
+            clipped.clip = {0, 300, 100, 50};
+            overlay.Submit(clipped);
+            render.Device().FinishFrame();
+            ASSERT_TRUE(render.Device().ReadPixels(image));
+            window->EndFrame();
+        }
+    }
+    auto at = [&](int x, int yFromBottom) {
+        const auto i = (static_cast<std::size_t>(image.height - 1 - yFromBottom) * static_cast<std::size_t>(image.width) +
+                        static_cast<std::size_t>(x)) * 4;
+        return std::array<int, 3>{image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+    };
+    EXPECT_EQ(at(50, 50), (std::array<int, 3>{255, 255, 0}));   // plain quad
+    EXPECT_EQ(at(250, 50), (std::array<int, 3>{255, 0, 0}));    // textured quad
+    EXPECT_EQ(at(450, 50), (std::array<int, 3>{0, 255, 0}));    // what the preview camera saw
+    EXPECT_EQ(at(50, 320), (std::array<int, 3>{255, 0, 255}));  // inside the clip
+    EXPECT_EQ(at(50, 380), (std::array<int, 3>{0, 0, 255}));    // clipped away: the screen camera's background
+    EXPECT_EQ(at(270, 600), (std::array<int, 3>{0, 0, 255}));
 }
 
 }  // namespace
