@@ -1,0 +1,32 @@
+#pragma once
+// The game's effect and music clips, synthesised once per run (short tones, noise bursts and loops).
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace game::content {
+
+struct SoundClips {
+    engine::AudioClipPtr cut;
+    engine::AudioClipPtr cristall;
+    engine::AudioClipPtr levelFinish;
+    engine::AudioClipPtr finishLanding;
+    std::vector<engine::AudioClipPtr> fallOnPlatform;
+    engine::AudioClipPtr key;
+    engine::AudioClipPtr lose;
+    engine::AudioClipPtr driveIn;
+    engine::AudioClipPtr breakBlade;
+    engine::AudioClipPtr hostage;
+    engine::AudioClipPtr returnInGame;
+    std::vector<engine::AudioClipPtr> crystal;
+    engine::AudioClipPtr cageOpened;
+    engine::AudioClipPtr hostageRelease;
+    engine::AudioClipPtr progressStar;
+    engine::AudioClipPtr timer;
+    std::vector<engine::AudioClipPtr> loops;
+    engine::AudioClipPtr crystalLoop;
+};
+
+const SoundClips& Clips();
+
+}  // namespace game::content
