@@ -24,8 +24,11 @@ void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    // Inverse transpose keeps normals right under the uneven scales of cut cubes.
-    v_normal = transpose(inverse(mat3(model))) * a_normal;
+    // For a translate-rotate-scale matrix M = R·S the inverse transpose is M·S⁻²: normals stay right
+    // under the uneven scales of cut cubes without a matrix inverse per vertex.
+    mat3 m = mat3(model);
+    vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    v_normal = m * (a_normal / max(scale2, vec3(1e-12)));
     v_uv = a_uv;
     v_color = a_color * a_tint;
     gl_Position = u_viewProjection * world;
