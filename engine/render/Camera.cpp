@@ -78,7 +78,7 @@ void Camera::OnEnable() { List().Add(*this, _slot); }
 void Camera::OnDisable() { List().Remove(_slot); }
 
 Camera* Camera::Main() {
-    List().Compact([](Camera& c) -> int& { return c._slot; });
+    List().Compact([](Camera& c) -> ListSlot& { return c._slot; });
     for (const auto& c : List().Items()) {
         Camera* camera = c.Get();
         if (camera && camera->Object().CompareTag(kMainCameraTag)) return camera;
@@ -88,7 +88,7 @@ Camera* Camera::Main() {
 
 void Camera::SortedCameras(std::vector<Camera*>& out) {
     out.clear();
-    List().Compact([](Camera& c) -> int& { return c._slot; });
+    List().Compact([](Camera& c) -> ListSlot& { return c._slot; });
     for (const auto& c : List().Items()) {
         if (Camera* camera = c.Get()) out.push_back(camera);
     }

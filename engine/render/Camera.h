@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/EnabledList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ray.h"
 #include "engine/render/Overlay.h"
@@ -66,7 +67,7 @@ public:
 private:
     float _fieldOfView = 60;
     float _focalLength = 50;
-    int _slot = -1;
+    ListSlot _slot;
 };
 
 }  // namespace engine

@@ -7,21 +7,25 @@
 
 namespace engine {
 
+// A component's place in its list. A copied component (Instantiate) is in no list until it is enabled.
+struct ListSlot {
+    int index = -1;
+    ListSlot() = default;
+    ListSlot(const ListSlot&) {}
+    ListSlot& operator=(const ListSlot&) { return *this; }
+};
+
 template <typename T>
 class EnabledList {
 public:
-    void Add(T& item, int& slot) {
-        if (slot >= 0) return;
-        slot = static_cast<int>(_items.size());
+    void Add(T& item, ListSlot& slot) {
+        if (slot.index >= 0) return;
+        slot.index = static_cast<int>(_items.size());
         _items.emplace_back(&item);
     }
-    void Remove(int& slot) {
-        if (slot < 0 || slot >= static_cast<int>(_items.size())) {
-            slot = -1;
-            return;
-        }
-        _items[static_cast<std::size_t>(slot)] = nullptr;
-        slot = -1;
+    void Remove(ListSlot& slot) {
+        if (slot.index >= 0 && slot.index < static_cast<int>(_items.size())) _items[static_cast<std::size_t>(slot.index)] = nullptr;
+        slot.index = -1;
     }
     // Drops holes, keeping the order of the rest, and tells each kept item its new slot.
     template <typename SlotOf>
@@ -29,7 +33,7 @@ public:
         std::size_t out = 0;
         for (std::size_t i = 0; i < _items.size(); ++i) {
             if (T* item = _items[i].Get()) {
-                slotOf(*item) = static_cast<int>(out);
+                slotOf(*item).index = static_cast<int>(out);
                 if (out != i) _items[out] = _items[i];
                 ++out;
             }

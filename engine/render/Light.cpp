@@ -17,7 +17,7 @@ void Light::OnEnable() { List().Add(*this, _slot); }
 void Light::OnDisable() { List().Remove(_slot); }
 
 Light* Light::Main() {
-    List().Compact([](Light& l) -> int& { return l._slot; });
+    List().Compact([](Light& l) -> ListSlot& { return l._slot; });
     for (const auto& l : List().Items()) {
         if (Light* light = l.Get()) return light;
     }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/EnabledList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     static Light* Main();
 
 private:
-    int _slot = -1;
+    ListSlot _slot;
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ void LineRenderer::OnEnable() { List().Add(*this, _slot); }
 void LineRenderer::OnDisable() { List().Remove(_slot); }
 
 const std::vector<Ref<LineRenderer>>& LineRenderer::Enabled() {
-    List().Compact([](LineRenderer& l) -> int& { return l._slot; });
+    List().Compact([](LineRenderer& l) -> ListSlot& { return l._slot; });
     return List().Items();
 }
 

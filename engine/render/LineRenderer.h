@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/EnabledList.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 
@@ -28,7 +29,7 @@ public:
     static const std::vector<Ref<LineRenderer>>& Enabled();
 
 private:
-    int _slot = -1;
+    ListSlot _slot;
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void ParticleSystem::OnEnable() { List().Add(*this, _slot); }
 void ParticleSystem::OnDisable() { List().Remove(_slot); }
 
 const std::vector<Ref<ParticleSystem>>& ParticleSystem::Enabled() {
-    List().Compact([](ParticleSystem& p) -> int& { return p._slot; });
+    List().Compact([](ParticleSystem& p) -> ListSlot& { return p._slot; });
     return List().Items();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/EnabledList.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
@@ -97,7 +98,7 @@ private:
     float _time = 0;
     float _rateDebt = 0;
     int _emitted = 0;
-    int _slot = -1;
+    ListSlot _slot;
 };
 
 }  // namespace engine

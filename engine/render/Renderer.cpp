@@ -42,7 +42,7 @@ void Renderer::OnEnable() { List().Add(*this, _slot); }
 void Renderer::OnDisable() { List().Remove(_slot); }
 
 const std::vector<Ref<Renderer>>& Renderer::Enabled() {
-    List().Compact([](Renderer& r) -> int& { return r._slot; });
+    List().Compact([](Renderer& r) -> ListSlot& { return r._slot; });
     return List().Items();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/EnabledList.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ public:
 private:
     MaterialPtr _material;
     bool _ownsInstance = false;
-    int _slot = -1;
+    ListSlot _slot;
 };
 
 }  // namespace engine

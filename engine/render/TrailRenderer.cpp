@@ -31,7 +31,7 @@ void TrailRenderer::OnEnable() { List().Add(*this, _slot); }
 void TrailRenderer::OnDisable() { List().Remove(_slot); }
 
 const std::vector<Ref<TrailRenderer>>& TrailRenderer::Enabled() {
-    List().Compact([](TrailRenderer& t) -> int& { return t._slot; });
+    List().Compact([](TrailRenderer& t) -> ListSlot& { return t._slot; });
     return List().Items();
 }
 

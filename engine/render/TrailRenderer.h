@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/render/EnabledList.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 
@@ -37,7 +38,7 @@ public:
 
 private:
     std::vector<TrailPoint> _points;
-    int _slot = -1;
+    ListSlot _slot;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -141,6 +144,28 @@ TEST_F(NullDeviceTest, CamerasAreRecordedInDepthOrderAndATargetGetsATexture) {
     EXPECT_EQ(f.background, Color::Red());  // the lower depth draws first
     EXPECT_NE(preview.targetTexture->texture, 0u);
     EXPECT_TRUE(world.null->TextureExists(preview.targetTexture->texture));
+}
+
+TEST_F(NullDeviceTest, ACopiedObjectIsDrawnAndSimulatedLikeItsOriginal) {
+    auto& original = Block("Original", MakeMaterial("M", ShaderKind::Lit));
+    original.SetTag(Camera::kMainCameraTag);
+    original.AddComponent<Camera>().backgroundColor = Color::Red();
+    original.AddComponent<Light>();
+    original.AddComponent<LineRenderer>().SetPositions({{0, 0, 0}, {1, 0, 0}});
+    auto& fx = original.AddComponent<ParticleSystem>();
+    fx.rateOverTime = 0;
+    fx.bursts = {{0, 4}};
+    world.Frame();
+
+    SceneObject& copy = Instantiate(original);
+    DestroyImmediate(original);
+    const FrameRecord& f = world.Frame();
+    ASSERT_NE(f.Find("Original(Clone)"), nullptr);
+    EXPECT_EQ(f.cameraCount, 1);
+    EXPECT_EQ(Camera::Main(), copy.GetComponent<Camera>());
+    EXPECT_EQ(Light::Main(), copy.GetComponent<Light>());
+    ASSERT_EQ(f.effects.size(), 2u);  // the copy's particles and line
+    EXPECT_EQ(copy.GetComponent<ParticleSystem>()->ParticleCount(), 4);
 }
 
 TEST_F(NullDeviceTest, AScreenshotOnTheNullDeviceFailsLoudly) {
