@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <stb/stb_image.h>
 
 #include <array>
@@ -119,6 +120,84 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
         ASSERT_TRUE(x >= 0 && y >= 0 && x < picture.width && y < picture.height) << i;
         EXPECT_EQ(NearestBlock(picture.At(x, y)), i) << "block " << i << " at " << x << "," << y;
     }
+}
+
+TEST(Window, MouseAndTouchBecomeFingersFromTheBottomLeftAndSIsTheShake) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    std::string error;
+    auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false}, error);
+    ASSERT_NE(window, nullptr) << error;
+    World world;
+    Input& input = world.AddSubsystem(std::make_unique<Input>());
+    float dt = 0;
+    ASSERT_TRUE(window->BeginFrame(dt));  // the window's own start-up events
+    world.AdvanceFrame(dt);
+
+    auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    };
+    auto finger = [](Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 77;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    auto key = [](SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        SDL_PushEvent(&e);
+    };
+    auto frame = [&] {
+        const bool running = window->BeginFrame(dt);
+        world.AdvanceFrame(1.0f / 60.0f);
+        return running;
+    };
+
+    mouse(SDL_MOUSEMOTION, 5, 5);  // not held: no finger
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 20);
+    mouse(SDL_MOUSEMOTION, 30, 40);
+    finger(SDL_FINGERDOWN, 0.5f, 0.25f);
+    key('a');
+    ASSERT_TRUE(frame());
+    const auto& events = input.FrameEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].phase, PointerPhase::Down);
+    EXPECT_EQ(events[0].pointerId, 0);
+    EXPECT_EQ(events[0].position, (Vec2{10, 940}));
+    EXPECT_EQ(events[1].phase, PointerPhase::Move);
+    EXPECT_EQ(events[1].position, (Vec2{30, 920}));
+    EXPECT_EQ(events[2].phase, PointerPhase::Down);
+    EXPECT_EQ(events[2].pointerId, 1);
+    EXPECT_EQ(events[2].position, (Vec2{270, 720}));
+    EXPECT_FALSE(input.ShakenThisFrame());
+    EXPECT_EQ(input.PointerCount(), 2);
+
+    mouse(SDL_MOUSEBUTTONUP, 30, 40);
+    finger(SDL_FINGERUP, 0.5f, 0.25f);
+    key(SdlWindowDriver::kShakeKey);
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(input.ShakenThisFrame());
+    EXPECT_EQ(input.PointerCount(), 0);
+
+    mouse(SDL_MOUSEMOTION, 50, 50);  // released: no longer a finger
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(frame());
+    EXPECT_TRUE(input.FrameEvents().empty());
 }
 
 TEST(Window, OverlayQuadsAndACameraTargetShowOverThe3DView) {
