@@ -1,0 +1,101 @@
+// Per-frame cost (logic and physics, headless) while a blade sweeps through a block of 2,000 cubes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/TestHarness.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "game/content/CubeBlocks.h"
+#include "game/content/SoundRig.h"
+#include "game/level/CuttingLevelProgress.h"
+#include "game/ui/LevelProgressSliderInfo.h"
+#include "packages/availability/ServicesAvailabilityComponent.h"
+#include "packages/remote-config/LunavexRemoteConfigFactory.h"
+#include "packages/remote-config/RemoteConfigComponent.h"
+
+namespace {
+
+constexpr double FrameBudgetMs = 1000.0 / 60.0;
+constexpr int SweepFrames = 120;
+
+struct SweepScene {
+    SweepScene() {
+        unsetenv("FASTLANE_DISTRIBUTION");
+        harness.GetWorld().AddSubsystem(std::make_unique<engine::PhysicsWorld>());
+        harness.GetWorld().AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
+        engine::CreateObject("AnalyticsManager").AddComponent<packages::availability::ServicesAvailabilityComponent>();
+        auto& config = engine::CreateObject("RemoteConfig");
+        config.SetTag(std::string(packages::remoteconfig::RemoteConfigTag));
+        config.AddComponent<packages::remoteconfig::RemoteConfigComponent>();
+        engine::CreateObject("GameManager").AddComponent<game::level::CuttingLevelProgress>();
+        engine::CreateObject("ProgressSlider").AddComponent<game::ui::LevelProgressSliderInfo>();
+        game::content::BuildSoundRig();
+        game::content::BlockColours();
+        // 40 × 50 = 2,000 cubes standing in front of the blade's foot.
+        game::content::CubeBlock("Block", {.shape = game::content::BlockShape::Wall, .columns = 40, .rows = 50}, {2, 0, 0});
+
+        // The blade: a long "Player" box hinged at its foot at the origin, swept from upright to flat.
+        pivot = &engine::CreateObject("BladePivot");
+        auto& blade = engine::CreateObject("Blade", pivot);
+        blade.SetTag("Player");
+        blade.SetLocalPosition({0, 30, 0});
+        blade.AddComponent<engine::RigidBody>().SetKinematic(true);
+        blade.AddComponent<engine::BoxCollider>(engine::Vec3{1, 60, 4});
+        harness.Step(2);
+    }
+
+    engine::testkit::Harness harness{engine::testkit::HarnessOptions{}};
+    engine::SceneObject* pivot = nullptr;
+};
+
+double Percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+void BM_BladeSweepsThroughTwoThousandCubes(benchmark::State& state) {
+    std::vector<double> frameMs;
+    int cut = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<SweepScene>();
+        state.ResumeTiming();
+        for (int frame = 0; frame < SweepFrames; ++frame) {
+            const float angle = -90.0f * static_cast<float>(frame) / static_cast<float>(SweepFrames - 1);
+            const auto start = std::chrono::steady_clock::now();
+            scene->pivot->SetLocalEulerAngles({0, 0, angle});
+            scene->harness.Step(1);
+            frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.PauseTiming();
+        if (auto* progress = engine::FindObjectOfType<game::level::CuttingLevelProgress>()) cut = progress->CurrentCubes();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    const double median = Percentile(frameMs, 0.5);
+    const double p99 = Percentile(frameMs, 0.99);
+    state.counters["median_ms"] = median;
+    state.counters["p99_ms"] = p99;
+    state.counters["median_of_budget"] = median / FrameBudgetMs;
+    state.counters["p99_of_budget"] = p99 / FrameBudgetMs;
+    state.counters["cubes_cut"] = cut;
+    std::printf("blade sweep through 2,000 cubes: median %.2f ms (%.0f%% of the 16.7 ms frame), p99 %.2f ms (%.0f%%), %d cubes cut\n",
+                median, 100 * median / FrameBudgetMs, p99, 100 * p99 / FrameBudgetMs, cut);
+}
+BENCHMARK(BM_BladeSweepsThroughTwoThousandCubes)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
