@@ -12,12 +12,13 @@ class Collider;
 class RigidBody;
 class SceneObject;
 
+// The collider pointers are valid during the callback only.
 struct ContactPoint {
     Vec3 point;                 // world space, midway between the two surfaces
     Vec3 normal;                // world space, pointing from the other collider towards this one
     float separation = 0;       // negative while the surfaces overlap
-    Ref<Collider> thisCollider;
-    Ref<Collider> otherCollider;
+    Collider* thisCollider = nullptr;
+    Collider* otherCollider = nullptr;
 };
 
 struct Collision {

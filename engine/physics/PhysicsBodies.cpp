@@ -170,8 +170,13 @@ void PhysicsWorld::Add(RigidBody& body) {
         entry.Rigid()->setAngularVelocity(detail::ToBt(body.StoredAngularVelocity()));
     }
     // Colliders below the new body may belong to it now.
-    s.membershipDirty = true;
-    s.Sync();
+    for (Collider* c : body.Object().GetComponentsInChildren<Collider>()) {
+        if (c->Handle().id == 0) continue;
+        const Entry* at = c->Handle().entry;
+        if (at && at->body.Get() == &body) continue;
+        s.DetachCollider(*c);
+        s.PlaceCollider(*c);
+    }
 }
 
 void PhysicsWorld::Remove(RigidBody& body) {
@@ -203,7 +208,15 @@ void PhysicsWorld::Remove(RigidBody& body) {
     }
     s.bodies.pop_back();
     for (Collider* c : orphans) s.PlaceCollider(*c);
-    s.membershipDirty = true;  // triggers that rode on it
+    // Triggers that rode on it.
+    std::vector<Collider*> riders;
+    for (auto& single : s.singles) {
+        if (single->body.Get() == &body && single->ColliderAt(0)) riders.push_back(single->ColliderAt(0));
+    }
+    for (Collider* c : riders) {
+        s.DetachCollider(*c);
+        s.PlaceCollider(*c);
+    }
 }
 
 void PhysicsWorld::BodySettingsChanged(RigidBody& body) {
@@ -224,8 +237,6 @@ void PhysicsWorld::KinematicChanged(RigidBody& body) {
     rb->setCenterOfMassTransform(detail::ToBt(o.Position(), o.Rotation()) * e->comOffset);
     body.Handle().version = o.TransformVersion();
     s.Insert(*e);
-    // Triggers riding on it change between static and moving.
-    s.membershipDirty = true;
 }
 
 void PhysicsWorld::MassPropertiesChanged(RigidBody& body) {

@@ -29,8 +29,11 @@ const char* CallbackName(bool trigger, Phase phase) {
 }
 
 Vec3 VelocityOf(const Collider& c) {
-    const RigidBody* rb = c.AttachedRigidBody();
-    return rb ? rb->Velocity() : Vec3{};
+    const Entry* e = c.Handle().entry;
+    const RigidBody* rb = e ? e->body.Get() : nullptr;
+    const Entry* be = rb ? rb->Handle().entry : nullptr;
+    if (!be || rb->IsKinematic()) return {};
+    return FromBt(be->Rigid()->getLinearVelocity());
 }
 
 }  // namespace
@@ -63,17 +66,17 @@ void PhysicsState::CollectContacts() {
             if (id0 < id1) {
                 pp.idA = id0;
                 pp.idB = id1;
-                pp.point = ContactPoint{mid, normal, pt.getDistance(), Ref<Collider>(c0), Ref<Collider>(c1)};
+                pp.point = ContactPoint{mid, normal, pt.getDistance(), c0, c1};
             } else {
                 normal = -normal;
                 pp.idA = id1;
                 pp.idB = id0;
-                pp.point = ContactPoint{mid, normal, pt.getDistance(), Ref<Collider>(c1), Ref<Collider>(c0)};
+                pp.point = ContactPoint{mid, normal, pt.getDistance(), c1, c0};
             }
-            points.push_back(std::move(pp));
+            points.push_back(pp);
         }
     }
-    std::stable_sort(points.begin(), points.end(), [](const PairPoint& x, const PairPoint& y) {
+    std::sort(points.begin(), points.end(), [](const PairPoint& x, const PairPoint& y) {
         if (x.idA != y.idA) return x.idA < y.idA;
         if (x.idB != y.idB) return x.idB < y.idB;
         return x.trigger < y.trigger;
@@ -123,20 +126,21 @@ struct Delivery {
                         cp.normal = -cp.normal;
                         std::swap(cp.thisCollider, cp.otherCollider);
                     }
-                    side.push_back(std::move(cp));
+                    side.push_back(cp);
                 }
             }
             collision.contacts = std::span<const ContactPoint>(side.data(), side.size());
         }
-        Ref<SceneObject> first(&self.Object());
-        RigidBody* body = self.AttachedRigidBody();
-        Ref<SceneObject> second = (body && &body->Object() != &self.Object()) ? Ref<SceneObject>(&body->Object())
-                                                                               : Ref<SceneObject>();
+        // Objects destroyed in a callback stay in memory until the end of the frame, so the
+        // pointers may be checked for liveness for the rest of this delivery.
+        SceneObject* targets[2] = {&self.Object(), nullptr};
+        if (RigidBody* body = self.AttachedRigidBody(); body && &body->Object() != targets[0]) {
+            targets[1] = &body->Object();
+        }
         const char* name = CallbackName(pair.trigger, phase);
-        for (const Ref<SceneObject>& target : {first, second}) {
+        for (SceneObject* o : targets) {
             for (int i = 0;; ++i) {
-                SceneObject* o = target.Get();
-                if (!o || i >= o->ComponentCount()) break;
+                if (!o || !o->IsAlive() || i >= o->ComponentCount()) break;
                 Component& c = o->ComponentAt(i);
                 if (!c.IsAlive()) continue;
                 if (pair.trigger) {

@@ -113,7 +113,6 @@ struct PhysicsState {
     std::vector<std::unique_ptr<Entry>> bodies;     // kind Body
     std::vector<std::unique_ptr<Entry>> singles;    // kinds Static and Trigger
     std::vector<std::unique_ptr<JointEntry>> joints;
-    bool membershipDirty = false;
     bool inStep = false;
 
     // Contact diff buffers, kept between steps so steady state allocates nothing.

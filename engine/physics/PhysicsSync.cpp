@@ -272,20 +272,6 @@ void PhysicsState::TeleportBody(Entry& e) {
 }
 
 void PhysicsState::Sync() {
-    if (membershipDirty) {
-        membershipDirty = false;
-        for (std::size_t i = 0; i < colliders.size(); ++i) {
-            Collider* c = colliders[i].Get();
-            if (!c) continue;
-            Entry* e = c->Handle().entry;
-            const RigidBody* bodyOwner = ResolveOwner(*c);
-            const bool placed = e && (e->kind == EntryKind::Static ? bodyOwner == nullptr : e->body.Get() == bodyOwner);
-            if (!placed) {
-                DetachCollider(*c);
-                PlaceCollider(*c);
-            }
-        }
-    }
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         if (Collider* c = colliders[i].Get()) SyncCollider(*c);
     }

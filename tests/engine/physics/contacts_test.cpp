@@ -152,8 +152,8 @@ TEST_F(Contacts, CollisionStayEveryStepWithContactPoints) {
         void OnCollisionStay(const engine::Collision& c) override {
             ASSERT_GT(c.ContactCount(), 0);
             const engine::ContactPoint& p = c.GetContact(0);
-            EXPECT_EQ(p.thisCollider.Get(), GetComponent<engine::BoxCollider>());
-            EXPECT_EQ(p.otherCollider.Get(), c.collider.Get());
+            EXPECT_EQ(p.thisCollider, GetComponent<engine::BoxCollider>());
+            EXPECT_EQ(p.otherCollider, c.collider.Get());
             EXPECT_GT(p.normal.y, 0.9f) << "points from the ground towards the crate";
             EXPECT_NEAR(p.point.y, 0, 0.05);
             sawPoint = true;
