@@ -1,0 +1,17 @@
+#pragma once
+// The ads objects of the loading scene, created once per run and kept across scene loads:
+// "AdsInitialize", which starts the mediation service, and "AdsManager" (also tagged "AdsManager"),
+// the facade. The facade finds "AnalyticsManager" at its start.
+namespace engine {
+class SceneObject;
+}
+
+namespace packages::ads {
+
+class AdsObjects {
+public:
+    // Creates what is missing and returns the facade's object; noAdsBuild is the scene's setting.
+    static engine::SceneObject& Create(bool noAdsBuild = false);
+};
+
+}  // namespace packages::ads
