@@ -1,6 +1,7 @@
 #pragma once
 // The root of a UI tree, drawn over the 3D view. It scales a reference layout (1080 × 1920 by default)
 // to the screen, matching width, height or a blend of both; canvases draw in increasing sort order.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,6 +31,7 @@ public:
 
 private:
     int _slot = -1;
+    std::uint64_t _order = 0;  // enabling order, breaks ties between equal sort orders
 };
 
 }  // namespace engine::ui

@@ -45,6 +45,8 @@ private:
     std::vector<std::string> _options;
     int _value = 0;
     bool _expanded = false;
+    bool _ownsList = false;
+    Ref<SceneObject> _blocker;  // made on demand under the root canvas, with a blocker behind it
 };
 
 }  // namespace engine::ui

@@ -16,6 +16,11 @@ public:
     Color color = Color::White();
     // Whether pointer events can land on this element (it then also hides what lies below).
     bool raycastTarget = true;
+    // Multiplied into the colour when drawn; controls tint their graphic through it.
+    Color tint = Color::White();
+    Color DrawColor(float alpha) const {
+        return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+    }
 
     RectTransform* GetRectTransform() const;
     // Draws the element; alpha is the combined canvas-group alpha.

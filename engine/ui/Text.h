@@ -49,8 +49,8 @@ public:
     float ResolvedFontSize() const { return _resolvedSize; }
 
     void Draw(DrawContext& context, const engine::Rect& screenRect, float alpha) override;
-    // Lays the text out for a rect of this pixel size, unless nothing changed since the last time.
-    void EnsureLayout(FontLibrary& fonts, Vec2 pixelSize, float pixelScale);
+    // Lays the text out in its screen rect, unless nothing changed since the last time.
+    void EnsureLayout(FontLibrary& fonts, const engine::Rect& screenRect, float pixelScale);
 
 private:
     void MarkDirty() { _dirty = true; }

@@ -27,7 +27,9 @@ struct DrawnElement {
     std::optional<Rect> clip;
     bool blocksRaycasts = true;
     float alpha = 1;
+    float pixelScale = 1;
     int canvasOrder = 0;
+    bool visible = true;  // a mask may hide its own graphic and still take pointer events
 };
 
 class UISystem final : public Subsystem {
@@ -39,7 +41,8 @@ public:
     static UISystem* Get();
 
     // Where quads go; null draws nothing (layout and routing still run). With rasterizeText false,
-    // texts are shaped and measured only, as headless runs need.
+    // texts are shaped and measured only, as headless runs need. The overlay must outlive this system
+    // or be replaced (SetOverlay(nullptr, false)) before it goes.
     void SetOverlay(Overlay* overlay, bool rasterizeText);
     FontLibrary& Fonts() { return _fonts; }
     const GlyphAtlas* Atlas() const { return _atlas.get(); }
@@ -70,7 +73,16 @@ public:
     void OnLateFrame() override;
 
 private:
+    struct Walk {
+        Rect rect;
+        float pixelScale = 1;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        std::optional<Rect> clip;
+        int order = 0;
+    };
     void LayOutCanvas(Canvas& canvas, int order);
+    void Visit(SceneObject& object, Walk walk, bool isRoot);
     void Draw();
 
     FontLibrary _fonts;
@@ -79,8 +91,6 @@ private:
     std::unique_ptr<PointerRouter> _router;
     std::vector<Canvas*> _canvases;
     std::vector<DrawnElement> _elements;
-    struct Frame;
-    std::vector<SceneObject*> _stack;
     Ref<SceneObject> _selected;
     int _quads = 0;
     int _texts = 0;

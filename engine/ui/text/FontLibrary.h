@@ -45,6 +45,7 @@ public:
     // Shaped width of a run in pixels (HarfBuzz through SDL_ttf; nothing is rasterised).
     int MeasureWidth(const FontKey& key, std::string_view utf8);
     int LineHeight(const FontKey& key);
+    int Ascent(const FontKey& key);
     // The opened font of a key, or null when the face is missing; used for rasterising.
     TTF_Font* Open(const FontKey& key);
     static const char* ScriptTag(Script script);
@@ -64,6 +65,8 @@ private:
     std::unordered_map<char32_t, std::uint8_t> _coverage[kFontFaceCount];  // 1 provided, 2 missing
     std::unordered_map<std::uint64_t, int> _widths;
     std::unordered_map<int, int> _lineHeights;
+    std::unordered_map<int, int> _ascents;
+    std::string _scratch;
     bool _anyFace = false;
     bool _ttfReady = false;
 };

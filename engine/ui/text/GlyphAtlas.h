@@ -27,6 +27,8 @@ public:
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
     ~GlyphAtlas();
+    // Gives the texture back to the overlay, which must still exist.
+    void Release();
 
     // The atlas place of a run, rasterising it when new; null when it cannot be drawn.
     const Entry* Get(FontLibrary& fonts, const FontKey& key, std::string_view utf8);
