@@ -1,0 +1,54 @@
+#include "game/content/CameraRig.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/animation/Animator.h"
+#include "game/level/CamMove.h"
+
+namespace game::content {
+
+namespace {
+
+// The head sits back and up from the rig, looking slightly down at the play.
+constexpr engine::Vec3 kHeadOffset{6, 6, -38};
+constexpr engine::Vec3 kHeadTilt{8, 0, 0};
+constexpr float kRestingFocalLength = 50;
+constexpr float kWidestFocalLength = 38;
+
+}  // namespace
+
+engine::SceneObject& BuildCameraRig(engine::SceneObject& hero) {
+    engine::SceneObject& holder = engine::CreateObject("CameraHolder");
+    holder.SetPosition({hero.Position().x, hero.Position().y, 0});
+    engine::SceneObject& head = holder.CreateChild("CameraHead");
+    head.SetLocalPosition(kHeadOffset);
+    head.SetLocalEulerAngles(kHeadTilt);
+    engine::SceneObject& cameraObject = head.CreateChild("Main Camera");
+    cameraObject.SetTag(engine::Camera::kMainCameraTag);
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.usePhysicalProperties = true;
+    camera.gateFit = engine::GateFit::Horizontal;
+    camera.SetFocalLength(kRestingFocalLength);
+    camera.backgroundColor = {0.55f, 0.75f, 0.95f, 1};
+    camera.farClipPlane = 400;
+    cameraObject.AddComponent<engine::Animator>();
+
+    engine::SceneObject& look = holder.CreateChild("LookTarget");
+    engine::SceneObject& finishPoint = holder.CreateChild("FinishCameraPoint");
+    finishPoint.SetLocalPosition({10, 8, -30});
+
+    auto& move = holder.AddComponent<level::CamMove>();
+    move._target = hero;
+    move._camera = camera;
+    move._lookTargetObject = look;
+    move._camHead = head;
+    move._finishCameraPoint = finishPoint;
+    move._abyssFinishPoint = finishPoint;
+    move._abyssFinishPoint2 = finishPoint;
+    move._drumFinishPoint = finishPoint;
+    move._maxCamView = kRestingFocalLength;
+    move._minCamView = kWidestFocalLength;
+    return holder;
+}
+
+}  // namespace game::content

@@ -1,0 +1,35 @@
+#pragma once
+// The physics numbers of play. The hero control's torques are in the millions, so the blade is heavy:
+// with these masses a blade of 20 starts slowly, sweeps through a block in about a second while cuts
+// brake it, and can still drive its far end into the ground below the start block.
+#include "engine/core/Math.h"
+
+namespace game::content::tuning {
+
+inline constexpr float MaxBladeLength = 60.0f;  // Control.maxLong
+inline constexpr float BladeMass = 5000.0f;
+// One inertia for every length: a short blade would otherwise be flung round by the same torques.
+inline constexpr float BladeInertia = 1000000.0f;
+inline constexpr float BladeRestingAngularDrag = 0.5f;
+inline constexpr float BladeMaxAngularSpeed = 7.0f;  // radians per second
+// The shaft's rounded foot dips into the floor as the blade turns on its hinge; with friction there the
+// floor would hold the blade back.
+inline constexpr float BladeFriction = 0.0f;
+inline constexpr float AnchorMass = 1.0f;
+inline constexpr float HeroMass = 1.0f;
+inline constexpr float HeroRadius = 0.5f;
+inline constexpr float HeroHeight = 2.0f;
+// The hero's origin sits just above its feet, so floor rays start outside the floor it stands on.
+inline constexpr float HeroFeetBelowOrigin = 0.1f;
+inline constexpr float ShaftRadius = 0.5f;  // before the shaft's (0.8, length, 0.2) scale
+inline constexpr engine::Vec3 DriveInColliderSize{0.8f, 1.0f, 0.3f};
+// Ground surfaces carry a trigger skin this thick on top: blades and the hero enter it on landing.
+inline constexpr float GroundSkin = 0.6f;
+
+// Layers: the blade, left-behind blades, the hero, cut pieces.
+inline constexpr int BladeLayer = 1;
+inline constexpr int GarbageLayer = 2;
+inline constexpr int HeroLayer = 4;
+inline constexpr int CutPieceLayer = 8;
+
+}  // namespace game::content::tuning

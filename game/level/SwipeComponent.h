@@ -1,0 +1,33 @@
+#pragma once
+// The play area: the finger going down and up anywhere on the screen drives the hero; the first press
+// of a level starts the level.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game::level {
+
+class Control;
+class GameManager;
+
+class SwipeComponent final : public engine::Behaviour {
+public:
+    static constexpr const char* CompletedLevelsPrefs = "CompletedLevelsWithoutOpeningStore";
+
+    void Start() override;
+    void Update() override;
+
+    void OnPointerDown();
+    void OnPointerUp();
+
+    std::string mainCharacterName = "Hero";
+    std::string gameManagerName = "GameManager";
+
+private:
+    bool _gameStarted = false;
+    engine::Ref<Control> _control;
+    engine::Ref<GameManager> _gameManager;
+};
+
+}  // namespace game::level
