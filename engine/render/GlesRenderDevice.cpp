@@ -90,7 +90,11 @@ struct GlesRenderDevice::State {
     GLuint white = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_map<std::uint64_t, GpuTexture> textures;
-    std::vector<GLuint> overlayTextures;  // index = id − 1; 0 once destroyed
+    struct OverlayTextureInfo {
+        GLuint id = 0;  // 0 once destroyed
+        int width = 0, height = 0;
+    };
+    std::vector<OverlayTextureInfo> overlayTextures;  // index = id − 1
     std::unordered_map<TextureId, Target> targets;
     GLuint instanceVbo = 0;
     std::size_t instanceCapacity = 0;
@@ -108,7 +112,7 @@ struct GlesRenderDevice::State {
 
     GLuint OverlayTexture(TextureId id) const {
         if (id == 0 || id > overlayTextures.size()) return white;
-        const GLuint t = overlayTextures[id - 1];
+        const GLuint t = overlayTextures[id - 1].id;
         return t ? t : white;
     }
     const GpuMesh* Upload(const Mesh& m);
@@ -379,8 +383,8 @@ GlesRenderDevice::~GlesRenderDevice() {
         glDeleteBuffers(1, &g.ibo);
     }
     for (auto& [id, t] : s.textures) glDeleteTextures(1, &t.id);
-    for (GLuint t : s.overlayTextures) {
-        if (t) glDeleteTextures(1, &t);
+    for (const auto& t : s.overlayTextures) {
+        if (t.id) glDeleteTextures(1, &t.id);
     }
     for (auto& [id, t] : s.targets) {
         glDeleteFramebuffers(1, &t.fbo);
@@ -579,26 +583,30 @@ TextureId GlesRenderDevice::CreateTexture(int width, int height, const std::uint
         Log::Error(Cat("CreateTexture: cannot make a ", width, " x ", height, " texture"));
         return 0;
     }
-    s.overlayTextures.push_back(MakeTexture(width, height, rgba, GL_CLAMP_TO_EDGE));
+    s.overlayTextures.push_back({MakeTexture(width, height, rgba, GL_CLAMP_TO_EDGE), width, height});
     return static_cast<TextureId>(s.overlayTextures.size());
 }
 
 void GlesRenderDevice::UpdateTexture(TextureId id, int x, int y, int width, int height, const std::uint8_t* rgba) {
     State& s = *_state;
-    if (id == 0 || id > s.overlayTextures.size() || !s.overlayTextures[id - 1] || !rgba || width <= 0 || height <= 0) {
+    if (id == 0 || id > s.overlayTextures.size() || !s.overlayTextures[id - 1].id || !rgba) {
         Log::Error(Cat("UpdateTexture: no texture ", id, " or nothing to write"));
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, s.overlayTextures[id - 1]);
+    const auto& t = s.overlayTextures[id - 1];
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t.width || y + height > t.height) {
+        Log::Error(Cat("UpdateTexture: region ", x, ",", y, " ", width, " x ", height, " lies outside texture ", id));
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    if (glGetError() != GL_NO_ERROR) Log::Error(Cat("UpdateTexture: region outside texture ", id));
 }
 
 void GlesRenderDevice::DestroyTexture(TextureId id) {
     State& s = *_state;
     if (id == 0 || id > s.overlayTextures.size()) return;
-    GLuint& t = s.overlayTextures[id - 1];
+    GLuint& t = s.overlayTextures[id - 1].id;
     if (t) glDeleteTextures(1, &t);
     t = 0;
 }

@@ -18,6 +18,7 @@
 #include "engine/render/GlesRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "game/app/DemoScene.h"
+#include "tests/support/LogCapture.h"
 
 // The GL driver and D-Bus, loaded by SDL and unloaded at exit, leave allocations that cannot be traced to a
 // module; leak checking of our own code runs in the headless render tests instead.
@@ -218,7 +219,13 @@ TEST(Window, OverlayQuadsAndACameraTargetShowOverThe3DView) {
 
         Overlay& overlay = render.GetOverlay();
         const std::uint8_t red[4] = {255, 0, 0, 255};
+        const std::uint8_t green[8] = {0, 255, 0, 255, 0, 255, 0, 255};
         const TextureId redTexture = overlay.CreateTexture(1, 1, red);
+        {
+            tests::LogCapture log;
+            overlay.UpdateTexture(redTexture, 0, 0, 2, 1, green);  // wider than the texture: refused whole
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "outside texture"));
+        }
         float dt = 0;
         for (int frame = 0; frame < 3; ++frame) {
             ASSERT_TRUE(window->BeginFrame(dt));
