@@ -50,11 +50,17 @@ void Canvas::SortedRoots(std::vector<Canvas*>& out) {
         if (!c->Object().ActiveInHierarchy()) continue;
         out.push_back(c);
     }
-    // The enabled list is unordered; creation order breaks ties so equal orders stay stable.
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->_order < b->_order;
-    });
+    // The enabled list is unordered; enabling order breaks ties. Insertion sort: few canvases, no allocation.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        std::size_t j = i;
+        while (j > 0 && (out[j - 1]->sortingOrder > c->sortingOrder ||
+                         (out[j - 1]->sortingOrder == c->sortingOrder && out[j - 1]->_order > c->_order))) {
+            out[j] = out[j - 1];
+            --j;
+        }
+        out[j] = c;
+    }
 }
 
 }  // namespace engine::ui
