@@ -156,7 +156,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     const SceneObject& o = body.Object();
     auto rb = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(body.Mass(), nullptr, nullptr));
     rb->setUserPointer(e.get());
-    rb->setCenterOfMassTransform(detail::ToBt(o.Position(), o.Rotation()));
+    detail::Teleport(*rb, detail::ToBt(o.Position(), o.Rotation()));
     e->object = std::move(rb);
     e->index = s.bodies.size();
     h.id = s.nextId++;
@@ -234,7 +234,7 @@ void PhysicsWorld::KinematicChanged(RigidBody& body) {
     rb->setAngularVelocity(btVector3(0, 0, 0));
     body.PendingPushes() = RigidBody::Pending{};
     const SceneObject& o = body.Object();
-    rb->setCenterOfMassTransform(detail::ToBt(o.Position(), o.Rotation()) * e->comOffset);
+    detail::Teleport(*rb, detail::ToBt(o.Position(), o.Rotation()) * e->comOffset);
     body.Handle().version = o.TransformVersion();
     s.Insert(*e);
 }

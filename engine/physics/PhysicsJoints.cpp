@@ -107,7 +107,8 @@ void PhysicsWorld::Add(Joint& joint) {
     j->index = s.joints.size();
     h.id = s.nextId++;
     s.joints.push_back(std::move(j));
-    s.SyncJoints();
+    // Bodies moved by code this frame must be in place before the anchors are taken.
+    s.Sync();
 }
 
 void PhysicsWorld::Remove(Joint& joint) {

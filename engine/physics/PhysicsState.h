@@ -150,4 +150,11 @@ struct PhysicsState {
 
 RigidBody* BodyOf(const btCollisionObject* object);
 
+// Moves a Bullet body without giving it velocity: kinematic bodies would otherwise be read as
+// moving from their last pose to the new one within one step.
+inline void Teleport(btRigidBody& rb, const btTransform& pose) {
+    rb.setCenterOfMassTransform(pose);
+    rb.setInterpolationWorldTransform(pose);
+}
+
 }  // namespace engine::detail

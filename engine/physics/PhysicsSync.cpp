@@ -254,7 +254,7 @@ void PhysicsState::RebuildBody(Entry& e) {
         rb->setRestitution(m.bounciness);
     }
     ApplyBodySettings(e);
-    rb->setCenterOfMassTransform(ToBt(bodyObject.Position(), bodyObject.Rotation()) * e.comOffset);
+    Teleport(*rb, ToBt(bodyObject.Position(), bodyObject.Rotation()) * e.comOffset);
     e.shapeDirty = false;
     body.Handle().version = bodyObject.TransformVersion();
     for (auto& r : e.children) r.collider->Handle().version = r.collider->Object().TransformVersion();
@@ -265,7 +265,7 @@ void PhysicsState::TeleportBody(Entry& e) {
     RigidBody& body = *e.body;
     const SceneObject& o = body.Object();
     btRigidBody* rb = e.Rigid();
-    rb->setCenterOfMassTransform(ToBt(o.Position(), o.Rotation()) * e.comOffset);
+    Teleport(*rb, ToBt(o.Position(), o.Rotation()) * e.comOffset);
     if (body.IsDynamic()) rb->activate(true);
     if (e.inWorld) world->updateSingleAabb(rb);
     body.Handle().version = o.TransformVersion();

@@ -135,6 +135,26 @@ TEST_F(Bodies, TurningDynamicStartsAtRest) {
     EXPECT_NEAR(rb.Object().Position().y, 40, 0.01);
 }
 
+TEST_F(Bodies, DynamicBodiesMovedByCodeTeleportAndKeepTheirVelocity) {
+    auto& rb = Floating();
+    rb.SetVelocity({1, 0, 0});
+    Step();
+    rb.Object().SetPosition({0, 30, 0});
+    Step();
+    EXPECT_NEAR(rb.Object().Position().y, 30, 1e-4);
+    EXPECT_NEAR(rb.Object().Position().x, engine::Time::FixedDeltaTime(), 1e-4);
+    EXPECT_NEAR(rb.Velocity().x, 1, 1e-4);
+}
+
+TEST_F(Bodies, PosesAreWrittenBackAndMoveChildren) {
+    auto& rb = Body(Box("Body", {0, 10, 0}));
+    auto& child = rb.Object().CreateChild("Child");
+    child.SetLocalPosition({0, 2, 0});
+    Step(10);
+    EXPECT_LT(rb.Object().Position().y, 10);
+    EXPECT_NEAR(child.Position().y, rb.Object().Position().y + 2, 1e-4);
+}
+
 TEST_F(Bodies, FrozenAxesHold) {
     auto& rb = Body(Box("Body", {0, 10, 0}));
     rb.SetConstraints(engine::kFreezePositionY | engine::kFreezeRotationX | engine::kFreezeRotationY);

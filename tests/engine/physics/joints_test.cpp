@@ -92,6 +92,25 @@ TEST_F(Joints, JointRemovedMidFallLetsTheBodyFallFreely) {
     EXPECT_NEAR(Distance(blade.Object().Position(), at), 0, 0.05);
 }
 
+TEST_F(Joints, AnchorsAreTakenWhereBodiesWereMovedThisFrame) {
+    auto& anchor = Anchor({0, 0, 0});
+    auto& blade = Blade(10, {0, 0, 0});
+    blade.SetKinematic(true);
+    Step();
+    // Rehinge at a new place in one go, as a game does between two steps.
+    blade.Object().SetPosition({20, 5, 0});
+    anchor.Object().SetPosition({20, 5, 0});
+    auto& joint = blade.Object().AddComponent<engine::ConfigurableJoint>();
+    joint.SetConnectedBody(&anchor);
+    LockLinear(joint);
+    blade.SetKinematic(false);
+    Step();
+    EXPECT_NEAR(Distance(blade.Object().Position(), Vec3{20, 5, 0}), 0, 1e-3) << "a moved kinematic anchor has no speed";
+    Step(60);
+    EXPECT_NEAR(Distance(blade.Object().Position(), Vec3{20, 5, 0}), 0, 0.1);
+    EXPECT_LT(ZAngle(blade.Object()), 355) << "falls about the new foot";
+}
+
 TEST_F(Joints, LockedAngularAxesHoldTheRotation) {
     auto& blade = Blade(10, {0, 50, 0});
     auto& joint = blade.Object().AddComponent<engine::ConfigurableJoint>();
