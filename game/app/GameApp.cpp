@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/app/EngineSystems.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/app/Runner.h"
 #include "engine/app/SdlWindowDriver.h"
@@ -65,8 +66,8 @@ int RunGame(const engine::Options& options) {
     int exitCode = 0;
     {
         engine::World world;
-        world.AddSubsystem(std::make_unique<engine::Input>());
-        auto& render = world.AddSubsystem(std::make_unique<engine::RenderSystem>(MakeDevice(window != nullptr)));
+        engine::InstallEngineSystems(world, {.renderDevice = MakeDevice(window != nullptr), .headless = window == nullptr});
+        auto& render = *world.GetSubsystem<engine::RenderSystem>();
         RegisterStartupScene();
         RegisterDemoScene();
         world.Scenes().LoadSceneNow(kStartupScene);
