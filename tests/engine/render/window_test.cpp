@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/app/Runner.h"
@@ -119,7 +121,17 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
         ASSERT_GT(s.z, 0);
         const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
         ASSERT_TRUE(x >= 0 && y >= 0 && x < picture.width && y < picture.height) << i;
-        EXPECT_EQ(NearestBlock(picture.At(x, y)), i) << "block " << i << " at " << x << "," << y;
+        // The particle burst drifts over the blocks in real time: let the patch around the centre vote.
+        std::map<int, int> votes;
+        for (int dy = -6; dy <= 6; dy += 3) {
+            for (int dx = -6; dx <= 6; dx += 3) {
+                const int px = std::clamp(x + dx, 0, picture.width - 1), py = std::clamp(y + dy, 0, picture.height - 1);
+                ++votes[NearestBlock(picture.At(px, py))];
+            }
+        }
+        const auto best = std::max_element(votes.begin(), votes.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_EQ(best->first, i) << "block " << i << " at " << x << "," << y;
     }
 }
 
