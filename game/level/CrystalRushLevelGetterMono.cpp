@@ -1,0 +1,42 @@
+#include "game/level/CrystalRushLevelGetterMono.h"
+
+#include "engine/core/Log.h"
+#include "game/level/MapBuilder.h"
+#include "game/sound/GameSettings.h"
+#include "packages/diagnostics/Utils.h"
+
+namespace game::level {
+
+namespace {
+
+packages::screens::IBaseGameWrapper& Store(const engine::Ref<engine::Component>& wrapper) {
+    auto* w = sound::AsGameWrapper(wrapper);
+    if (!w) throw engine::NullReferenceError("CrystalRushLevelGetterMono has no game-state store");
+    return *w;
+}
+
+}  // namespace
+
+void CrystalRushLevelGetterMono::Awake() { _wrapper = sound::FindGameWrapper(*this); }
+
+int CrystalRushLevelGetterMono::CurrentScheme() {
+    const int count = static_cast<int>(crystalLevel.size());
+    if (count == 0) packages::diagnostics::Utils::LogAndCrash("No crystal colour schemes");
+    const int stored = Store(_wrapper).GetInt(NumberCrystalLevel, DefaultScheme);
+    const int wrapped = ((stored % count) + count) % count;
+    if (wrapped != stored) engine::Log::Warning(engine::Cat("Crystal scheme ", stored, " wrapped to ", wrapped));
+    return wrapped;
+}
+
+const CrystalLevelProperty& CrystalRushLevelGetterMono::GetCurrentCrystalLevel() {
+    return crystalLevel[static_cast<std::size_t>(CurrentScheme())];
+}
+
+void CrystalRushLevelGetterMono::NextColorScheme() {
+    const auto* builder = GetComponent<MapBuilder>();
+    if (!builder || !builder->isCrystalLevel()) return;
+    const int next = CurrentScheme() + 1;
+    Store(_wrapper).SetInt(NumberCrystalLevel, next < static_cast<int>(crystalLevel.size()) ? next : 0);
+}
+
+}  // namespace game::level

@@ -1,0 +1,35 @@
+#pragma once
+// The authored composition table (assets/levels/compositions.tsv) as the store's ordered asset list.
+// One line per composition, in index order: name, theme index, kind ("-", "crystal" or "shop"), then
+// the block identifiers, all separated by TAB; a "*" in an identifier marks a block that may carry the
+// chest-room key. Lines starting with "#" and empty lines are skipped.
+#include <string>
+#include <string_view>
+
+#include "engine/assets/AssetReference.h"
+#include "game/level/LevelComposition.h"
+
+namespace game::level {
+
+inline constexpr const char* CompositionTablePath = "levels/compositions.tsv";
+
+struct CompositionRow {
+    std::string name;
+    int theme = 0;
+    bool crystalRush = false;
+    bool shopFinish = false;
+    std::string blocksSt;  // the identifiers, TAB-separated as authored
+    bool valid = false;
+};
+
+class LevelCompositionTable {
+public:
+    static CompositionRow ParseRow(std::string_view line);
+    // A malformed line keeps its index with a reference that loads nothing (logged).
+    static engine::AssetList Parse(std::string_view text, std::string_view folder = GameObstaclesFolder);
+    static engine::AssetList Load(std::string_view path = CompositionTablePath);
+    // Resolves a row against the templates of the folder, as loading does.
+    static LevelCompositionPtr Resolve(const CompositionRow& row, std::string_view folder = GameObstaclesFolder);
+};
+
+}  // namespace game::level

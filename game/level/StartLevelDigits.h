@@ -1,0 +1,30 @@
+#pragma once
+// Writes the current level number in 3D digit blocks at the start of the level.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Template.h"
+
+namespace game::level {
+
+inline constexpr const char* DigitsSegmentsFolder = "DigitsSegments";
+
+class StartLevelDigits final : public engine::Behaviour {
+public:
+    static constexpr float DigitSpacing = 1;
+
+    void Awake() override;
+    void Start() override;
+
+    engine::Vec3 _endPos{};
+    engine::Ref<engine::SceneObject> _parent;
+
+private:
+    std::vector<engine::Template> _block_1;
+    engine::Ref<engine::Component> _wrapper;
+};
+
+}  // namespace game::level
