@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/SystemLanguage.h"
 #include "game/app/DemoScene.h"
 #include "game/app/StartupScene.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<engine::RenderDevice> MakeDevice(bool windowed) {
 
 int RunGame(const engine::Options& options) {
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
+    engine::SetLanguageOverride(options.lang);  // before the UI system picks its fonts
     const auto dataFolder = engine::DataFolder::Path();
     engine::Log::SetFile((dataFolder / "zarvo.log").string());
     engine::Preferences::Open(engine::Preferences::DefaultPath());
