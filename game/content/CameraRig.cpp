@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/render/animation/Animator.h"
 #include "game/level/CamMove.h"
 
 namespace game::content {
@@ -31,7 +30,6 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& hero) {
     camera.SetFocalLength(kRestingFocalLength);
     camera.backgroundColor = {0.55f, 0.75f, 0.95f, 1};
     camera.farClipPlane = 400;
-    cameraObject.AddComponent<engine::Animator>();
 
     engine::SceneObject& look = holder.CreateChild("LookTarget");
     engine::SceneObject& finishPoint = holder.CreateChild("FinishCameraPoint");

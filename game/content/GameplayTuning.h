@@ -12,16 +12,16 @@ inline constexpr float BladeMass = 5000.0f;
 inline constexpr float BladeInertia = 1000000.0f;
 inline constexpr float BladeRestingAngularDrag = 0.5f;
 inline constexpr float BladeMaxAngularSpeed = 7.0f;  // radians per second
-// The shaft's rounded foot dips into the floor as the blade turns on its hinge; with friction there the
-// floor would hold the blade back.
-inline constexpr float BladeFriction = 0.0f;
 inline constexpr float AnchorMass = 1.0f;
 inline constexpr float HeroMass = 1.0f;
 inline constexpr float HeroRadius = 0.5f;
 inline constexpr float HeroHeight = 2.0f;
 // The hero's origin sits just above its feet, so floor rays start outside the floor it stands on.
 inline constexpr float HeroFeetBelowOrigin = 0.1f;
-inline constexpr float ShaftRadius = 0.5f;  // before the shaft's (0.8, length, 0.2) scale
+inline constexpr float ShaftRadius = 0.25f;  // before the shaft's (0.8, length, 0.2) scale
+// The shaft's collider stops short of the foot by this share of the length, so a blade turning on its
+// hinge does not dig its rounded foot into the floor it grew from (which would hold it upright).
+inline constexpr float ShaftFootGap = 0.03f;
 inline constexpr engine::Vec3 DriveInColliderSize{0.8f, 1.0f, 0.3f};
 // Ground surfaces carry a trigger skin this thick on top: blades and the hero enter it on landing.
 inline constexpr float GroundSkin = 0.6f;

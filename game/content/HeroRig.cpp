@@ -40,6 +40,7 @@ BladeRig BuildBladeRig() {
     BladeRig rig;
     engine::SceneObject& stick = engine::CreateObject("Stick");
     stick.SetLayer(tuning::BladeLayer);
+    stick.SetTag("Player");  // the hero's floor rays never take its own blade for a floor
     stick.SetPosition({10, level::Control::ParkedBladeY, 10});
     auto& body = stick.AddComponent<engine::RigidBody>();
     body.SetMass(tuning::BladeMass);
@@ -48,15 +49,15 @@ BladeRig BuildBladeRig() {
     body.SetMaxAngularVelocity(tuning::BladeMaxAngularSpeed);
     body.SetKinematic(true);
     body.SetConstraints(engine::kFreezePositionZ | engine::kFreezeRotationX | engine::kFreezeRotationY);
-    auto& driveInCollider = stick.AddComponent<engine::BoxCollider>(tuning::DriveInColliderSize);
-    driveInCollider.SetMaterial({tuning::BladeFriction, 0});
+    stick.AddComponent<engine::BoxCollider>(tuning::DriveInColliderSize);
 
     engine::SceneObject& growing = stick.CreateChild("GrowingStick");
     engine::SceneObject& mid = stick.CreateChild("mid");
     mid.SetTag("Player");  // the shaft is what cuts cubes
     mid.SetLayer(tuning::BladeLayer);
     mid.SetLocalScale({0.8f, 0, 0.2f});
-    mid.AddComponent<engine::CapsuleCollider>(tuning::ShaftRadius, 1.0f).SetMaterial({tuning::BladeFriction, 0});
+    auto& shaft = mid.AddComponent<engine::CapsuleCollider>(tuning::ShaftRadius, 1.0f - tuning::ShaftFootGap);
+    shaft.SetCenter({0, tuning::ShaftFootGap * 0.5f, 0});
     engine::SceneObject& end = stick.CreateChild("end");
     engine::SceneObject& localTouch = stick.CreateChild("localTouch");
 
