@@ -1,5 +1,6 @@
 #include "game/ads/InGameAdSdkInitialization.h"
 
+#include "engine/core/World.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "platform/settings/Settings.h"
 
@@ -14,6 +15,14 @@ platform::InGameVideoAdConfig InGameAdSdkInitialization::Config(bool consentGive
     config.usPrivacyOptedOutOfSale = platform::PrivacyFlag::No;
     config.usPrivacyCoveredByAgreement = platform::PrivacyFlag::Unset;
     return config;
+}
+
+engine::SceneObject& InGameAdSdkInitialization::CreateKept() {
+    if (engine::SceneObject* existing = engine::Find(ObjectName)) return *existing;
+    engine::SceneObject& object = engine::CreateObject(ObjectName);
+    object.AddComponent<InGameAdSdkInitialization>();
+    engine::DontDestroyOnLoad(object);
+    return object;
 }
 
 void InGameAdSdkInitialization::Awake() {

@@ -50,3 +50,18 @@ TEST_F(InGameAdStart, TheAppKeyComesFromTheSettingsAndIsNeverLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InGameAdStart, TheKeptObjectStartsTheServiceOncePerRun) {
+    engine::SceneManager::Register("in-game-ads-loading", [](engine::Scene&) { game::InGameAdSdkInitialization::CreateKept(); });
+    engine::SceneManager::Register("in-game-ads-level", [](engine::Scene& scene) { scene.CreateObject("Level"); });
+    harness.LoadScene("in-game-ads-loading");
+    harness.LoadScene("in-game-ads-level");
+    harness.LoadScene("in-game-ads-loading");
+    harness.Step();
+    EXPECT_EQ(InGameVideoAdService::Shared().InitializeCalls(), 1);
+    EXPECT_NE(engine::Find(game::InGameAdSdkInitialization::ObjectName), nullptr);
+}
+
+}  // namespace
