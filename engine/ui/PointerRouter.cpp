@@ -17,17 +17,16 @@ PointerRouter::PointerState& PointerRouter::StateFor(int id) {
     return _pointers.back();
 }
 
-void PointerRouter::Route(const PointerEvent& event) {
-    // Handlers of the previous event may have moved, hidden or destroyed elements.
-    _ui.ResolveLayout();
+bool PointerRouter::Route(const PointerEvent& event) {
     Graphic* hit = _ui.RaycastTopmost(event.position);
     SceneObject* target = hit ? &hit->Object() : nullptr;
     PointerState& state = StateFor(event.pointerId);
     switch (event.phase) {
-        case PointerPhase::Down: Down(state, target, event.position); break;
-        case PointerPhase::Move: Move(state, target, event.position); break;
-        case PointerPhase::Up: Up(state, target, event.position); break;
+        case PointerPhase::Down: Down(state, target, event.position); return true;
+        case PointerPhase::Move: return Move(state, target, event.position);
+        case PointerPhase::Up: Up(state, target, event.position); return true;
     }
+    return true;
 }
 
 void PointerRouter::Down(PointerState& state, SceneObject* target, Vec2 position) {
@@ -48,24 +47,26 @@ void PointerRouter::Down(PointerState& state, SceneObject* target, Vec2 position
     SendTo<IPointerDownHandler>(press, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
 }
 
-void PointerRouter::ExitIfLeft(PointerState& state, SceneObject* target) {
+bool PointerRouter::ExitIfLeft(PointerState& state, SceneObject* target) {
     SceneObject* entered = state.data.pointerEnter.Get();
-    if (entered == target) return;
+    if (entered == target) return false;
     SceneObject* exitHandler = FindHandler<IPointerExitHandler>(entered);
     const bool stillInside = exitHandler && target && (target == exitHandler || target->IsChildOf(*exitHandler));
     state.data.pointerEnter = target;
     if (exitHandler && !stillInside) {
         SendTo<IPointerExitHandler>(exitHandler, "OnPointerExit",
                                     [&](IPointerExitHandler& h) { h.OnPointerExit(state.data); });
+        return true;
     }
+    return false;
 }
 
-void PointerRouter::Move(PointerState& state, SceneObject* target, Vec2 position) {
-    if (!state.down) return;
+bool PointerRouter::Move(PointerState& state, SceneObject* target, Vec2 position) {
+    if (!state.down) return false;
     PointerEventData& d = state.data;
     d.delta = {position.x - d.position.x, position.y - d.position.y};
     d.position = position;
-    ExitIfLeft(state, target);
+    const bool exited = ExitIfLeft(state, target);
     SceneObject* drag = d.pointerDrag.Get();
     if (drag && !d.dragging) {
         const float dx = position.x - d.pressPosition.x;
@@ -84,6 +85,7 @@ void PointerRouter::Move(PointerState& state, SceneObject* target, Vec2 position
     if (d.dragging) {
         SendTo<IDragHandler>(d.pointerDrag.Get(), "OnDrag", [&](IDragHandler& h) { h.OnDrag(d); });
     }
+    return exited || d.dragging;
 }
 
 void PointerRouter::Up(PointerState& state, SceneObject* target, Vec2 position) {

@@ -13,7 +13,8 @@ class UISystem;
 class PointerRouter {
 public:
     explicit PointerRouter(UISystem& ui) : _ui(ui) { _pointers.reserve(10); }
-    void Route(const PointerEvent& event);
+    // Routes against the UI's current layout; true when a handler may have changed it.
+    bool Route(const PointerEvent& event);
 
 private:
     struct PointerState {
@@ -24,9 +25,9 @@ private:
     };
     PointerState& StateFor(int id);
     void Down(PointerState& state, SceneObject* target, Vec2 position);
-    void Move(PointerState& state, SceneObject* target, Vec2 position);
+    bool Move(PointerState& state, SceneObject* target, Vec2 position);
     void Up(PointerState& state, SceneObject* target, Vec2 position);
-    void ExitIfLeft(PointerState& state, SceneObject* target);
+    bool ExitIfLeft(PointerState& state, SceneObject* target);
 
     UISystem& _ui;
     std::vector<PointerState> _pointers;

@@ -148,7 +148,13 @@ void UISystem::SendSubmit() {
 void UISystem::OnPointerRouting() {
     const Input* input = Input::Get();
     if (!input) return;
-    for (const PointerEvent& event : input->FrameEvents()) _router->Route(event);
+    // Laid out again only after a handler ran: it may have moved, hidden or destroyed elements,
+    // and a frame of plain pointer moves then costs one layout.
+    bool stale = true;
+    for (const PointerEvent& event : input->FrameEvents()) {
+        if (stale) ResolveLayout();
+        stale = _router->Route(event);
+    }
 }
 
 void UISystem::OnLateFrame() {

@@ -234,4 +234,21 @@ TEST(LayoutGroups, VerticalRowsAndGridCellsArePlacedFromTheTopLeft) {
     EXPECT_NEAR(rows[1]->ScreenRect().y + rows[1]->ScreenRect().height, 1280, 0.01f);
 }
 
+TEST(RawImagePreview, ShowsWhateverTextureTheCameraTargetHasNow) {
+    UiWorld w(1080, 1920);
+    auto& canvas = w.Canvas();
+    auto target = std::make_shared<RenderTexture>();
+    auto& preview = UiWorld::Box("Preview", canvas, {540, 960}, {400, 400}).AddComponent<RawImage>();
+    preview.texture = target;
+    w.Step();
+    ASSERT_EQ(w.overlay.quads.size(), 1u);
+    EXPECT_EQ(w.overlay.quads[0].texture, 0u);  // not made yet: plain white
+    target->texture = 7;                         // the device made the camera's target
+    w.overlay.Clear();
+    w.Step();
+    ASSERT_EQ(w.overlay.quads.size(), 1u);
+    EXPECT_EQ(w.overlay.quads[0].texture, 7u);
+    EXPECT_EQ(w.overlay.quads[0].rect, (Rect{340, 760, 400, 400}));
+}
+
 }  // namespace
