@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/GameplayTuning.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/SegmentParts.h"
 #include "game/fx/MaterialImageScaler.h"
@@ -41,6 +42,10 @@ void BuildGroundCube(engine::SceneObject& root) {
     top.AddComponent<fx::MaterialImageScaler>().SetEnabled(false);
     root.AddComponent<engine::MeshRenderer>(EdgePivotCube(), Level().groundSide);
     root.AddComponent<engine::BoxCollider>().SetCenter({0.5f, -0.5f, 0});
+    // A thin trigger skin on top lets falling blades and the landing hero enter the surface.
+    auto& skin = root.AddComponent<engine::BoxCollider>(engine::Vec3{1, tuning::GroundSkin * 2 / GroundCubeDepth, 1});
+    skin.SetTrigger(true);
+    skin.SetCenter({0.5f, 0, 0});
 }
 
 // 3 × 5 cube font, top row first.

@@ -1,0 +1,100 @@
+#include "game/content/LevelMap.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/content/GameObstacles.h"
+#include "game/content/LevelMaterials.h"
+#include "game/content/MapPieces.h"
+#include "game/content/WorldThemes.h"
+#include "game/fx/ColorChanger.h"
+#include "game/level/CrystalRushLevelGetterMono.h"
+#include "game/level/LevelCompositionLoader.h"
+#include "game/level/LevelCompositionTable.h"
+#include "game/level/LevelLoaderFactory.h"
+#include "game/level/MapBuilder.h"
+#include "game/level/NextLevelPreLoadComponent.h"
+#include "game/level/StartLevelDigits.h"
+#include "game/level/WorldChose.h"
+#include "game/sound/LoopEnable.h"
+#include "packages/screens/BaseGameWrapper.h"
+
+namespace game::content {
+
+namespace {
+
+engine::SpriteRenderer& Sky(const char* name, engine::Vec3 position, engine::Vec2 size, engine::Color colour) {
+    engine::SceneObject& sky = engine::CreateObject(name);
+    sky.SetPosition(position);
+    engine::Sprite sprite;
+    sprite.size = size;
+    return sky.AddComponent<engine::SpriteRenderer>(sprite, colour);
+}
+
+}  // namespace
+
+FinishSet PlaceholderFinishes() {
+    FinishSet set;
+    set.firstLevels = PlaceholderFinish("SimpleFinish");
+    set.crystal = PlaceholderFinish("SimpleFinish");
+    set.base = {PlaceholderFinish("SimpleFinish"), PlaceholderFinish("MovingPlatform")};
+    set.advanced = {PlaceholderFinish("SimpleFinish"), PlaceholderFinish("MovingPlatform"),
+                    PlaceholderFinish("SimpleFinish"), PlaceholderFinish("MovingPlatform")};
+    set.combined = {PlaceholderFinish("MovingPlatform"), PlaceholderFinish("SimpleFinish")};
+    set.shop1 = PlaceholderFinish("SimpleFinish");
+    set.shop2 = PlaceholderFinish("MovingPlatform");
+    return set;
+}
+
+engine::SceneObject& LevelStore() {
+    RegisterGameObstacles();
+    RegisterDigitsSegments();
+    engine::SceneObject& store = engine::CreateObject(level::LevelCompositionLoaderObject);
+    store.AddComponent<packages::screens::BaseGameWrapper>();
+    store.AddComponent<level::LevelCompositionLoader>(level::LevelCompositionTable::Load());
+    store.AddComponent<level::NextLevelPreLoadComponent>();
+    return store;
+}
+
+void MapRig(engine::SceneObject& gameManager, const FinishSet& finishes) {
+    auto& builder = gameManager.AddComponent<level::MapBuilder>();
+    builder._startBlock = StartBlock();
+    builder._groundCube = GroundCube();
+    builder._finishForFirstLevels = finishes.firstLevels;
+    builder._crystalFinishBlock = finishes.crystal;
+    builder._baseFinishBlock = finishes.base;
+    builder._advancedFinishBlocks = finishes.advanced;
+    builder._combinedFinishBlock = finishes.combined;
+    builder.shopSegment1 = finishes.shop1;
+    builder.shopSegment2 = finishes.shop2;
+    builder.startingVideoAd = &Billboard("StartingVideoAd");
+    builder.continuingVideoAd = &Billboard("ContinuingVideoAd");
+    builder.endingVideoAd = &Billboard("EndingVideoAd");
+
+    auto& world = gameManager.AddComponent<level::WorldChose>();
+    world._backImage = &Sky("BackImage", {0, 40, 200}, {900, 400}, {1, 1, 1, 1});
+    world._mapBackgroundPresets = WorldThemes();
+    world._crystalMaterial = Level().crystal;
+    if (engine::SceneObject* loops = engine::Find("LoopHandler")) world._loopController = loops->GetComponent<sound::LoopEnable>();
+
+    gameManager.AddComponent<level::CrystalRushLevelGetterMono>().crystalLevel = CrystalSchemes();
+
+    auto& colours = gameManager.AddComponent<fx::ColorChanger>();
+    const RoadPresets& presets = RoadColourPresets();
+    colours._roadTextures = presets.roadTextures;
+    colours._TopBackGround = presets.top;
+    colours._ButtomBackGround = presets.bottom;
+    colours._backGroundContent = presets.clouds;
+    colours._cloudMaterial = Level().cloud;
+    colours._roadMaterial = Level().ground;
+    colours._BackgroundTopSprite = &Sky("BackgroundTop", {0, 120, 210}, {900, 160}, presets.top.front());
+    colours._BackgroundTopSprite2 = &Sky("BackgroundTop2", {900, 120, 210}, {900, 160}, presets.top.front());
+    colours._BackgroundButtomSprite = &Sky("BackgroundBottom", {0, -20, 210}, {1800, 120}, presets.bottom.front());
+
+    engine::SceneObject& digits = engine::CreateObject("LevelDigits");
+    auto& numbers = gameManager.AddComponent<level::StartLevelDigits>();
+    numbers._parent = &digits;
+    numbers._endPos = {-12, 0.1f, 8};
+}
+
+}  // namespace game::content
