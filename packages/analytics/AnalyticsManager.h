@@ -87,7 +87,7 @@ public:
     void CustomEvent(const std::string& eventName, const std::vector<std::string>& eventParams);
     void DistributeUserProperties(const std::string& key, const std::string& value);
 
-    // The back-end names in calling order, for diagnostics.
+    // How many back-ends each event goes to: three, or two with product analytics off.
     std::size_t BackendCount() const { return _analyticsImpls.size(); }
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "packages/analytics/events/Events.h"
 #include "tests/packages/analytics/AnalyticsTestSupport.h"
 
@@ -232,6 +233,22 @@ TEST_F(AnalyticsTest, DistributeUserPropertiesSetsItOnEveryBackend) {
     EXPECT_EQ(platform::ProductAnalyticsService::Shared().UserProperties().at("Lucky Player"), "yes");
     EXPECT_EQ(platform::PlatformServicesAnalytics::Shared().UserProperties().at("lucky_player"), "yes");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Analytics Manager]: SetUserProperty: (Lucky Player, yes)"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnalyticsManagerDeathTest, TheFacadeNeedsItsSettingsComponent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::testkit::Harness harness;
+            auto& object = engine::CreateObject("AnalyticsManager");
+            object.AddComponent<packages::availability::ServicesAvailabilityComponent>();
+            object.AddComponent<AnalyticsManager>();
+        },
+        ::testing::ExitedWithCode(engine::Application::kFatalExitCode), "AnalyticsInitialize is null");
 }
 
 }  // namespace
