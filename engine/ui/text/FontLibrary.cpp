@@ -19,6 +19,7 @@ constexpr FaceSource kSources[kFontFaceCount] = {
     {"dejavu/DejaVuSans.ttf", 0},      {"noto/NotoSans-Regular.ttf", 0},  {"noto/NotoSansThai-Regular.ttf", 0},
     {"noto/NotoSansCJK-Regular.ttc", 2}, {"noto/NotoSansCJK-Regular.ttc", 0}, {"noto/NotoSansCJK-Regular.ttc", 1},
 };
+constexpr std::size_t kMaxCachedWidths = 50000;
 constexpr const char* kFontRoots[] = {"/usr/share/fonts/truetype/", "/usr/share/fonts/opentype/"};
 
 std::uint64_t Fnv(std::string_view s, std::uint64_t h = 1469598103934665603ull) {
@@ -154,6 +155,8 @@ int FontLibrary::MeasureWidth(const FontKey& key, std::string_view utf8) {
         }
         width = static_cast<int>(std::lround(static_cast<float>(count * key.pixelSize) * 0.55f));
     }
+    // Texts that change every frame (counters) would grow the cache without end.
+    if (_widths.size() >= kMaxCachedWidths) _widths.clear();
     _widths.emplace(h, width);
     return width;
 }
