@@ -23,8 +23,9 @@ inline constexpr float ShaftRadius = 0.25f;  // before the shaft's (0.8, length,
 // hinge does not dig its rounded foot into the floor it grew from (which would hold it upright).
 inline constexpr float ShaftFootGap = 0.03f;
 inline constexpr engine::Vec3 DriveInColliderSize{0.8f, 1.0f, 0.3f};
-// Ground surfaces carry a trigger skin this thick on top: blades and the hero enter it on landing.
-inline constexpr float GroundSkin = 0.6f;
+// Ground surfaces carry a trigger skin this thick on top: blades and the hero enter it on landing. Thick
+// enough that a blade driving in stops with its far end, and the hero on it, still above the floor.
+inline constexpr float GroundSkin = 1.2f;
 
 // Layers: the blade, left-behind blades, the hero, cut pieces.
 inline constexpr int BladeLayer = 1;
