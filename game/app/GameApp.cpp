@@ -18,6 +18,7 @@
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/DemoScene.h"
 #include "game/app/StartupScene.h"
+#include "game/content/SandboxScene.h"
 
 namespace game::app {
 namespace {
@@ -72,9 +73,12 @@ int RunGame(const engine::Options& options) {
         auto& render = *world.GetSubsystem<engine::RenderSystem>();
         RegisterStartupScene();
         RegisterDemoScene();
+        content::RegisterSandboxScene();
         world.Scenes().LoadSceneNow(kStartupScene);
-        // Until the game scene exists, the demo shows that the window and renderer work.
-        if (!engine::SceneManager::IsRegistered("SampleScene")) world.Scenes().LoadSceneNow(kDemoScene, engine::LoadMode::Additive);
+        // Until the map builder makes the game scene, the sandbox level is what plays.
+        if (!engine::SceneManager::IsRegistered("SampleScene")) {
+            world.Scenes().LoadSceneNow(content::SandboxSceneName, engine::LoadMode::Additive);
+        }
 
         engine::HeadlessDriver headlessDriver;
         engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;
