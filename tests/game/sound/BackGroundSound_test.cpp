@@ -64,7 +64,7 @@ TEST_P(LoopChoice, PlaysTheStoredLoop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, LoopChoice,
-                         ::testing::Values(LoopCase{0, 0}, LoopCase{2, 2}, LoopCase{-1, -1}, LoopCase{3, 0},
+                         ::testing::Values(LoopCase{0, 0}, LoopCase{2, 2}, LoopCase{-1, -1}, LoopCase{-2, -1},
                                            LoopCase{1000, 0}));
 
 TEST(BackGroundMusic, ChangeLoopStoresTheChoiceForTheNextLevel) {
