@@ -126,7 +126,7 @@ Scene* SceneManager::DoLoad(const std::string& name, LoadMode mode) {
 
 void SceneManager::DoUnload(Scene& scene) {
     const std::string name = scene.Name();
-    for (auto& s : _world._subsystems) s->OnSceneUnloading(scene);
+    for (std::size_t i = 0; i < _world._subsystems.size(); ++i) _world._subsystems[i]->OnSceneUnloading(scene);
     std::vector<SceneObject*> roots;
     for (auto& r : scene._roots) roots.push_back(r.get());
     for (SceneObject* r : roots) _world.DestroyImmediate(*r);

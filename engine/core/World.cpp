@@ -460,7 +460,7 @@ void World::RunFixedStep() {
     _time.inFixedStep = true;
     FlushStarts();
     DispatchUpdates(_fixedUpdates, &Component::_fixedSlot, &Component::_callsFixedUpdate, kFixed);
-    for (auto& s : _subsystems) s->OnFixedStep(_time.fixedDeltaTime);
+    for (std::size_t i = 0; i < _subsystems.size(); ++i) _subsystems[i]->OnFixedStep(_time.fixedDeltaTime);
     _time.fixedTime += _time.fixedDeltaTime;
     _routines.ResumeFixedStep();
     _time.inFixedStep = false;
@@ -475,7 +475,7 @@ void World::AdvanceFrame(float unscaledDelta) {
     t.realtimeSinceStartup += unscaledDelta;
 
     // (1) input
-    for (auto& s : _subsystems) s->OnInput();
+    for (std::size_t i = 0; i < _subsystems.size(); ++i) _subsystems[i]->OnInput();
 
     // (2) physics steps due by the scaled clock
     if (t.timeScale > 0) {
@@ -488,7 +488,7 @@ void World::AdvanceFrame(float unscaledDelta) {
     t.time += t.deltaTime;
 
     // (3) pointer events
-    for (auto& s : _subsystems) s->OnPointerRouting();
+    for (std::size_t i = 0; i < _subsystems.size(); ++i) _subsystems[i]->OnPointerRouting();
 
     // (4) starts, updates, routines
     FlushStarts();
@@ -497,14 +497,14 @@ void World::AdvanceFrame(float unscaledDelta) {
 
     // (5) late updates, animation, drawing
     DispatchUpdates(_lateUpdates, &Component::_lateSlot, &Component::_callsLateUpdate, kLate);
-    for (auto& s : _subsystems) s->OnLateFrame();
-    for (auto& s : _subsystems) s->OnRender();
+    for (std::size_t i = 0; i < _subsystems.size(); ++i) _subsystems[i]->OnLateFrame();
+    for (std::size_t i = 0; i < _subsystems.size(); ++i) _subsystems[i]->OnRender();
 
     // (6) end of frame
     _routines.ResumeEndOfFrame();
     ProcessDestroys();
     _scenes->ProcessPendingLoads(t.frameCount);
-    for (auto& s : _subsystems) s->OnEndFrame();
+    for (std::size_t i = 0; i < _subsystems.size(); ++i) _subsystems[i]->OnEndFrame();
     CompactLists();
     _routines.Compact();
     _deadComponents.clear();

@@ -77,7 +77,7 @@ public:
     const TimeState& Clock() const { return _time; }
     RoutineScheduler& Routines() { return _routines; }
 
-    // Subsystems, in the order they were added.
+    // Subsystems, in the order they were added; one may be added from inside any callback.
     template <typename T>
     T& AddSubsystem(std::unique_ptr<T> subsystem) {
         T& ref = *subsystem;

@@ -17,6 +17,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/DemoScene.h"
+#include "platform/ads/AdMediation.h"
+#include "platform/ads/window/WindowAdPresenter.h"
 #include "game/app/StartupScene.h"
 #include "game/content/SandboxScene.h"
 
@@ -71,6 +73,8 @@ int RunGame(const engine::Options& options) {
         engine::World world;
         engine::InstallEngineSystems(world, {.renderDevice = MakeDevice(window != nullptr), .headless = window == nullptr});
         auto& render = *world.GetSubsystem<engine::RenderSystem>();
+        // In the window an ad is a full-screen test card; headless it completes after its simulated time.
+        if (window) world.AddSubsystem(std::make_unique<platform::AdMediation>(std::make_unique<platform::WindowAdPresenter>()));
         RegisterStartupScene();
         RegisterDemoScene();
         content::RegisterSandboxScene();

@@ -1,7 +1,11 @@
 #include "game/app/StartupScene.h"
 
 #include "engine/core/Core.h"
+#include "game/ads/InGameAdSdkInitialization.h"
+#include "packages/ads/AdsObjects.h"
+#include "packages/analytics/startup/AnalyticsServicesObjects.h"
 #include "packages/diagnostics/FPSSettings.h"
+#include "packages/remote-config/RemoteConfigObject.h"
 
 namespace game::app {
 
@@ -9,6 +13,12 @@ void RegisterStartupScene() {
     engine::SceneManager::Register(kStartupScene, [](engine::Scene& scene) {
         auto& settings = scene.CreateObject("FPSSettings");
         settings.AddComponent<packages::diagnostics::FPSSettings>();
+        // The service objects are made once per run and kept across loads; the configuration comes
+        // before the analytics objects, whose report of the configuration needs it.
+        packages::remoteconfig::RemoteConfigObject::Create();
+        packages::analytics::AnalyticsServicesObjects::Create();
+        packages::ads::AdsObjects::Create();
+        game::InGameAdSdkInitialization::CreateKept();
     });
 }
 
