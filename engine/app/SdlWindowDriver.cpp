@@ -98,8 +98,15 @@ void SdlWindowDriver::State::Handle(const SDL_Event& e, Input* input, bool& keep
             if (e.type == SDL_FINGERUP) fingerUsed[static_cast<std::size_t>(slot)] = false;
             break;
         }
+        case SDL_TEXTINPUT:
+            if (input) input->QueueText(e.text.text);
+            break;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && e.key.keysym.sym == kShakeKey && input) input->QueueShake();
+            if (!input) break;
+            if (e.key.keysym.sym == SDLK_BACKSPACE) input->QueueEditKey(Input::EditKey::Backspace);
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input->QueueEditKey(Input::EditKey::Submit);
+            // The shake stand-in; typing an S into a field shakes too, which a developer build can live with.
+            if (!e.key.repeat && e.key.keysym.sym == kShakeKey) input->QueueShake();
             break;
         default: break;
     }

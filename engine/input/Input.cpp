@@ -19,6 +19,10 @@ void Input::QueueShake() { _shakeQueued = true; }
 void Input::OnInput() {
     _frame.clear();
     _frame.swap(_incoming);
+    _frameText.clear();
+    _frameText.swap(_incomingText);
+    _frameKeys.clear();
+    _frameKeys.swap(_incomingKeys);
     _shakenThisFrame = std::exchange(_shakeQueued, false);
     for (const auto& e : _frame) {
         auto it = std::find_if(_down.begin(), _down.end(), [&](const Pointer& p) { return p.id == e.pointerId; });

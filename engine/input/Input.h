@@ -1,5 +1,6 @@
 #pragma once
 // Input queued per frame: pointer events (mouse and touch as fingers), the shake stand-in, network reachability.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -26,6 +27,12 @@ public:
     void QueuePointer(PointerEvent event);
     void QueueShake();
     void SetAcceleration(Vec3 acceleration) { _acceleration = acceleration; }
+    // Typed text and the two editing keys, for the focused input field.
+    enum class EditKey { Backspace, Submit };
+    void QueueText(std::string utf8) { _incomingText.push_back(std::move(utf8)); }
+    void QueueEditKey(EditKey key) { _incomingKeys.push_back(key); }
+    const std::vector<std::string>& FrameText() const { return _frameText; }
+    const std::vector<EditKey>& FrameEditKeys() const { return _frameKeys; }
 
     const std::vector<PointerEvent>& FrameEvents() const { return _frame; }
     bool IsPointerDown(int pointerId = 0) const;
@@ -47,6 +54,8 @@ private:
     std::vector<PointerEvent> _incoming;
     std::vector<PointerEvent> _frame;
     std::vector<Pointer> _down;
+    std::vector<std::string> _incomingText, _frameText;
+    std::vector<EditKey> _incomingKeys, _frameKeys;
     bool _shakeQueued = false;
     bool _shakenThisFrame = false;
     Vec3 _acceleration{0, -1, 0};

@@ -155,6 +155,14 @@ void UISystem::OnPointerRouting() {
         if (stale) ResolveLayout();
         stale = _router->Route(event);
     }
+    for (const std::string& text : input->FrameText()) SendText(text);
+    for (const Input::EditKey key : input->FrameEditKeys()) {
+        if (key == Input::EditKey::Backspace) {
+            SendBackspace();
+        } else {
+            SendSubmit();
+        }
+    }
 }
 
 void UISystem::OnLateFrame() {

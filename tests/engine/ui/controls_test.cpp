@@ -191,3 +191,25 @@ TEST(NumberEntry, BackspaceRemovesWholeCharactersAndSubmitEndsTheEdit) {
 }
 
 }  // namespace
+
+TEST(NumberEntry, TypedTextAndEditKeysArriveThroughTheInputQueue) {
+    UiWorld w;
+    auto& canvas = w.Canvas();
+    auto& o = UiWorld::Box("Input", canvas, {540, 500}, {300, 80});
+    o.AddComponent<Image>();
+    auto& field = o.AddComponent<InputField>();
+    std::vector<std::string> ended;
+    field.onEndEdit.AddListener([&](const std::string& t) { ended.push_back(t); });
+    w.Step();
+    w.Tap({540, 500});
+    engine::Input& input = *engine::Input::Get();
+    input.QueueText("12");
+    input.QueueText("3");
+    input.QueueEditKey(engine::Input::EditKey::Backspace);
+    EXPECT_EQ(field.GetText(), "") << "queued input waits for the next frame";
+    w.Step();
+    EXPECT_EQ(field.GetText(), "12");
+    input.QueueEditKey(engine::Input::EditKey::Submit);
+    w.Step();
+    EXPECT_EQ(ended, (std::vector<std::string>{"12"}));
+}
