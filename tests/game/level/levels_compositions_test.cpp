@@ -1,0 +1,121 @@
+// Identifier resolution against a template folder, the composition table's format, and the authored
+// levels: count, crystal-rush places, every identifier resolved and every template used.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "LevelScene.h"
+#include "engine/assets/TextResources.h"
+#include "game/content/GameObstacles.h"
+#include "game/level/LevelComposition.h"
+#include "game/level/LevelCompositionTable.h"
+
+using game::level::LevelComposition;
+using game::level::LevelCompositionTable;
+
+TEST(CompositionMatching, TemplateKeysAndIdentifierComparison) {
+    struct Case {
+        const char* templateName;
+        const char* identifier;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"Block-W3", "W3", true},           // two parts: the second
+        {"Cube-Wall-W3", "W3", true},       // three parts: the third
+        {"Cube-Wall-W3", "Wall", false},
+        {"Cube-Wall-w3", "W3", true},       // both upper-cased
+        {"Cube-Wall-W3", "w3", true},       // key equals upper-cased identifier
+        {"Plain", "Plain", false},          // one part: no key
+        {"A-B-C-D", "D", false},            // four parts: no key
+        {"Cube-Wall-W3", "W", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LevelComposition::Matches(LevelComposition::TemplateKey(c.templateName), c.identifier), c.matches)
+            << c.templateName << " / " << c.identifier;
+    }
+    EXPECT_EQ(LevelComposition::Normalise("\xD0\x93\xD0\xB2"), "\xD0\x93\xD0\x92");
+    EXPECT_EQ(LevelComposition::Normalise("\xD0\x93\xD0\xBD"), "\xD0\x93\xD0\x9D");
+    EXPECT_EQ(LevelComposition::Normalise("K*"), "K ");
+}
+
+TEST(CompositionMatching, FindBlocksFlagsKeysKeepsOrderAndLeavesUnmatchedEmpty) {
+    tests::RegisterFixtureLibrary();
+    engine::Resources::Register(tests::FixtureFolder, {"Other-Short-A", [](engine::SceneObject&) {}});
+    LevelComposition c("A\tK*\tnope\tb", 0);
+    c.FindBlocks(tests::FixtureFolder);
+    ASSERT_EQ(c.BlocksCount(), 4);
+    ASSERT_EQ(c.Blocks().size(), 4u);
+    EXPECT_EQ(c.Blocks()[0].name, "Other-Short-A") << "the last matching template wins";
+    EXPECT_EQ(c.Blocks()[1].name, "Fix-Keyed-K");
+    EXPECT_FALSE(static_cast<bool>(c.Blocks()[2]));
+    EXPECT_EQ(c.Blocks()[3].name, "Fix-Long-B");
+    EXPECT_EQ(c.ExistKey(), (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(c.BlocksId()[1], "K ");
+
+    LevelComposition again("A", 0);
+    again.FindBlocks(tests::FixtureFolder);
+    again.FindBlocks(tests::FixtureFolder);
+    EXPECT_EQ(again.Blocks().size(), 1u) << "resolution starts from a clean composition";
+    engine::Resources::ClearFolder(tests::FixtureFolder);
+}
+
+TEST(CompositionMatching, CrystalRushMatchesOnlyExactThirdParts) {
+    tests::RegisterFixtureLibrary();
+    engine::Resources::Register(tests::FixtureFolder, {"Two-C", [](engine::SceneObject&) {}});
+    LevelComposition c("C\tc\tA", 0, true);
+    c.FindBlocksForCrystalRush(tests::FixtureFolder);
+    ASSERT_EQ(c.Blocks().size(), 3u);
+    EXPECT_EQ(c.Blocks()[0].name, "Fix-Crystal-C");
+    EXPECT_FALSE(static_cast<bool>(c.Blocks()[1])) << "no case folding for crystal layouts";
+    EXPECT_EQ(c.Blocks()[2].name, "Fix-Short-A");
+    EXPECT_TRUE(c.ExistKey().empty());
+}
+
+TEST(CompositionTable, RowsParseAndMalformedLinesKeepTheirIndex) {
+    struct Case {
+        const char* line;
+        bool valid;
+    };
+    const Case cases[] = {{"L\t0\t-\tA\tB", true},       {"L\t2\tcrystal\tC", true}, {"L\t1\tshop\tA\r", true},
+                          {"L\tx\t-\tA", false},         {"L\t-1\t-\tA", false},     {"L\t0\t?\tA", false},
+                          {"L\t0\t-", false},            {"\t0\t-\tA", false}};
+    for (const Case& c : cases) EXPECT_EQ(LevelCompositionTable::ParseRow(c.line).valid, c.valid) << c.line;
+    const auto row = LevelCompositionTable::ParseRow("L\t3\tcrystal\tC\tA*");
+    EXPECT_EQ(row.theme, 3);
+    EXPECT_TRUE(row.crystalRush);
+    EXPECT_EQ(row.blocksSt, "C\tA*");
+
+    const engine::AssetList list = tests::FixtureLevels({"# header", "", "L1\t0\t-\tA", "bad line", "L3\t0\t-\tB"});
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->Name(), "L1");
+    EXPECT_EQ(list[2]->Name(), "L3");
+}
+
+TEST(AuthoredLevels, EveryCompositionResolvesAndEveryTemplateIsUsed) {
+    game::content::RegisterGameObstacles();
+    const auto text = engine::TextResources::Read(game::level::CompositionTablePath);
+    ASSERT_TRUE(text.has_value());
+    std::vector<game::level::CompositionRow> rows;
+    std::size_t start = 0;
+    while (start < text->size()) {
+        const std::size_t end = text->find('\n', start);
+        const std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text->size() : end + 1;
+        if (line.empty() || line[0] == '#') continue;
+        rows.push_back(LevelCompositionTable::ParseRow(line));
+    }
+    ASSERT_GE(rows.size(), 119u);
+    std::set<std::string> used;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_TRUE(rows[i].valid) << "row " << i;
+        EXPECT_EQ(rows[i].crystalRush, i % 7 == 6) << "row " << i;
+        EXPECT_LT(rows[i].theme, 4) << "row " << i;
+        const auto composition = LevelCompositionTable::Resolve(rows[i]);
+        ASSERT_GT(composition->Blocks().size(), 0u);
+        for (std::size_t b = 0; b < composition->Blocks().size(); ++b) {
+            ASSERT_TRUE(static_cast<bool>(composition->Blocks()[b])) << "row " << i << " block " << b;
+            used.insert(composition->Blocks()[b].name);
+        }
+    }
+    for (const auto& info : game::content::GameObstacleCatalogue()) EXPECT_TRUE(used.count(info.name)) << info.name;
+}
