@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/level/Control.h"
 #include "game/level/GameManager.h"
+#include "packages/analytics/AnalyticsManager.h"
 
 namespace game::level {
 
@@ -29,6 +30,13 @@ void SwipeComponent::OnPointerDown() {
     if (_gameStarted) return;
     _gameStarted = true;
     if (auto* manager = _gameManager.Get()) manager->GameState();
+    engine::SceneObject* analytics = engine::FindWithTag(packages::analytics::AnalyticsManager::ObjectName);
+    if (analytics == nullptr) analytics = engine::Find(packages::analytics::AnalyticsManager::ObjectName);
+    if (analytics != nullptr) {
+        if (auto* manager = analytics->GetComponent<packages::analytics::AnalyticsManager>()) {
+            manager->LevelStarted(engine::Preferences::GetInt("Level", 1));
+        }
+    }
     engine::Preferences::SetInt(CompletedLevelsPrefs, engine::Preferences::GetInt(CompletedLevelsPrefs, 0) + 1);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The play area: the finger going down and up anywhere on the screen drives the hero; the first press
-// of a level starts the level.
+// The full-screen play area: the finger going down and up anywhere on the screen drives the hero; the
+// first press of a level starts the level.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,6 +20,9 @@ public:
 
     void OnPointerDown();
     void OnPointerUp();
+    // A finger sliding off the play area, or the area losing the selection, counts as a release.
+    void OnPointerExit() { OnPointerUp(); }
+    void OnDeselect() { OnPointerUp(); }
 
     std::string mainCharacterName = "Hero";
     std::string gameManagerName = "GameManager";

@@ -1,0 +1,18 @@
+#pragma once
+// The finish reward contract: every finish ends a won level by calling GameManager.FinalState on
+// "GameManager" with its reward; multiplier finishes pay the level's diamonds times their factor.
+#include <string>
+
+namespace game::finish {
+
+inline constexpr const char* LevelDiamondsPrefs = "LevelDiamonds";
+
+// "LevelDiamonds" (default 0) × multiplier, read now.
+int MultipliedReward(int multiplier);
+// The reward as the finish labels show it: decimal, or "X" and the multiplier.
+std::string RewardLabelText(int reward, bool multiplication);
+// False (with an error logged) when the scene has no level controller.
+bool SendFinalState(int reward);
+void ResetLevelDiamonds();
+
+}  // namespace game::finish

@@ -1,0 +1,53 @@
+#pragma once
+// One rewarded part of the moving platform: landed on from above, it raises the platform's reward and
+// sinks into the platform, growing to its finish size.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+class RigidBody;
+}
+namespace game::level {
+class Control;
+}
+namespace game::sound {
+class SoundController;
+}
+
+namespace game::finish {
+
+class MovingPlatform;
+
+class MovingPlatformParts final : public engine::Behaviour {
+public:
+    static constexpr const char* DiamondProperty = "LevelDiamonds";
+    static constexpr int SinkSteps = 5;
+    static constexpr float SinkDepth = -8;
+    static constexpr float GrowFactor = 0.05f;
+    // Close enough to the finish size to stop growing; a lerp alone would only get there in the limit.
+    static constexpr float ScaleEpsilon = 0.01f;
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    bool Landed() const { return _finished; }
+
+    bool _allowStickCollision = false;
+    engine::Vec3 _finishScale{1, 1, 1};
+    engine::Ref<engine::Transform> _blockObj;
+    int _reward = 200;
+    engine::Ref<MovingPlatform> _movingPlatformFiniah;
+
+private:
+    engine::Routine Resize();
+
+    engine::Ref<level::Control> _hero;
+    engine::Ref<engine::RigidBody> _stick;
+    engine::Ref<sound::SoundController> _soundController;
+    bool _finished = false;
+};
+
+}  // namespace game::finish

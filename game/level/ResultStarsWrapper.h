@@ -1,0 +1,13 @@
+#pragma once
+// The stars (1 to 3) of the level last played, kept in "ResultLevelStars" and never reset between levels.
+#include "engine/storage/Preferences.h"
+
+namespace game::level {
+
+class ResultStarsWrapper {
+public:
+    static constexpr const char* ResultLevelStarsPrefs = "ResultLevelStars";
+    static int GetResultLevelStars() { return engine::Preferences::GetInt(ResultLevelStarsPrefs, 1); }
+};
+
+}  // namespace game::level
