@@ -9,6 +9,8 @@
 #include "game/content/GameObstacles.h"
 #include "game/level/LevelComposition.h"
 #include "game/level/LevelCompositionTable.h"
+#include "game/level/AssetReferenceExtensions.h"
+#include "game/level/MapSegment.h"
 
 using game::level::LevelComposition;
 using game::level::LevelCompositionTable;
@@ -118,4 +120,26 @@ TEST(AuthoredLevels, EveryCompositionResolvesAndEveryTemplateIsUsed) {
         }
     }
     for (const auto& info : game::content::GameObstacleCatalogue()) EXPECT_TRUE(used.count(info.name)) << info.name;
+}
+
+TEST(AuthoredLevels, EveryCrystalRushLayoutCarriesADiamond) {
+    game::content::RegisterGameObstacles();
+    const engine::AssetList list = LevelCompositionTable::Load();
+    ASSERT_GE(list.size(), 119u);
+    auto game = game::testing::Game::WithScene([](engine::Scene&) {});
+    engine::Component& owner = engine::CreateObject("Owner").AddComponent<game::level::MapSegment>();
+    for (std::size_t i = 6; i < list.size(); i += 7) {
+        int diamonds = -1;
+        list[i]->LoadAsync(owner, [&](const engine::AssetPtr& asset) {
+            const auto composition = game::level::AssetReferenceExtensions::ToLevelComposition(asset);
+            ASSERT_TRUE(composition->IsCrystalRush());
+            engine::SceneObject& level = engine::CreateObject("Layout");
+            for (const engine::Template& block : composition->Blocks()) engine::Instantiate(block, &level);
+            diamonds = 0;
+            for (const engine::SceneObject* d : engine::FindAllWithTag("Diamond")) diamonds += d->IsChildOf(level) ? 1 : 0;
+            engine::Destroy(level);
+        });
+        game.Step(2);
+        EXPECT_GT(diamonds, 0) << "composition " << i;
+    }
 }
