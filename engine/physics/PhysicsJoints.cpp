@@ -106,9 +106,8 @@ void PhysicsWorld::Add(Joint& joint) {
     j->joint = &joint;
     j->index = s.joints.size();
     h.id = s.nextId++;
+    // Built by the next sync, after the bodies moved by code this frame are in place.
     s.joints.push_back(std::move(j));
-    // Bodies moved by code this frame must be in place before the anchors are taken.
-    s.Sync();
 }
 
 void PhysicsWorld::Remove(Joint& joint) {
