@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,62 @@ TEST_F(Contacts, CollisionStayEveryStepWithContactPoints) {
     Step();
     EXPECT_EQ(Count(log, "CollisionExit Ground"), 1);
     EXPECT_EQ(Count(log, "ground CollisionExit Crate"), 1);
+}
+
+TEST_F(Contacts, ATriggerMadeSolidAtRunTimeStopsBodies) {
+    auto& shelf = Zone({0, 0, 0}, {10, 1, 10});
+    auto& crate = Box("Crate", {0, 3, 0});
+    Body(crate);
+    crate.AddComponent<Listener>(&log);
+    Step(60);
+    EXPECT_LT(crate.Position().y, -1) << "falls through a trigger";
+    EXPECT_EQ(Count(log, "TriggerEnter Zone"), 1);
+    crate.SetPosition({0, 3, 0});
+    crate.GetComponent<engine::RigidBody>()->SetVelocity({});
+    shelf.SetTrigger(false);
+    Step(60);
+    EXPECT_NEAR(crate.Position().y, 1, 0.05) << "rests on the solid shelf";
+    EXPECT_GE(Count(log, "CollisionEnter Zone"), 1);
+}
+
+TEST_F(Contacts, BouncinessComesFromBothMaterials) {
+    struct Case {
+        float bounciness;
+        bool bounces;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{0.9f, true}}) {
+        auto& ground = Ground();
+        ground.GetComponent<engine::BoxCollider>()->SetMaterial({0.6f, c.bounciness});
+        auto& ball = engine::CreateObject("Ball");
+        ball.SetPosition({0, 3, 0});
+        ball.AddComponent<engine::SphereCollider>(0.5f).SetMaterial({0.6f, c.bounciness});
+        auto& rb = Body(ball);
+        float highestAfterImpact = 0;
+        bool hit = false;
+        for (int i = 0; i < 90; ++i) {
+            Step();
+            if (rb.Velocity().y > 0.5f) hit = true;
+            if (hit) highestAfterImpact = std::max(highestAfterImpact, ball.Position().y);
+        }
+        EXPECT_EQ(highestAfterImpact > 1.5f, c.bounces) << c.bounciness;
+        engine::DestroyImmediate(ball);
+        engine::DestroyImmediate(ground);
+    }
+}
+
+// Throws from its callback; the others on the object are still called.
+struct Thrower : engine::Behaviour {
+    void OnTriggerEnter(engine::Collider&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Contacts, AnExceptionInOneCallbackDoesNotStopTheOthers) {
+    auto& zone = Zone({0, 0, 0});
+    zone.Object().AddComponent<Thrower>();
+    zone.Object().AddComponent<Listener>(&log, "zone ");
+    Mover({0, 0, 0});
+    Step();
+    EXPECT_EQ(Count(log, "zone TriggerEnter Mover"), 1);
+    EXPECT_EQ(Count(log, "TriggerEnter Zone"), 1);
 }
 
 TEST_F(Contacts, KinematicAgainstStaticReportsNoCollision) {
