@@ -1,6 +1,6 @@
 #pragma once
 // Static access to the current physics world, as game code uses it. Without a physics world
-// installed, queries find nothing and settings are ignored (a warning is logged once).
+// installed, queries find nothing and settings are ignored (a warning is logged once per world).
 #include <cstdint>
 #include <limits>
 #include <vector>

@@ -96,7 +96,8 @@ using detail::EntryKind;
 using detail::JointEntry;
 
 namespace {
-bool g_warnedMissing = false;
+// The world last warned about, so each world without physics is warned about once.
+const World* g_warnedFor = nullptr;
 }
 
 PhysicsWorld::PhysicsWorld() : _state(std::make_unique<detail::PhysicsState>(*this)) {}
@@ -105,8 +106,8 @@ PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld* PhysicsWorld::Current() {
     World* world = World::Current();
     PhysicsWorld* physics = world ? world->GetSubsystem<PhysicsWorld>() : nullptr;
-    if (!physics && !g_warnedMissing) {
-        g_warnedMissing = true;
+    if (!physics && world && g_warnedFor != world) {
+        g_warnedFor = world;
         Log::Warning("No physics world is installed: rigid bodies, colliders and queries do nothing");
     }
     return physics;

@@ -31,7 +31,7 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
     ~PhysicsWorld() override;
 
-    // The current engine world's physics world; null (with one warning per run) when none is installed.
+    // The current engine world's physics world; null (with one warning per world) when none is installed.
     static PhysicsWorld* Current();
 
     Vec3 Gravity() const;

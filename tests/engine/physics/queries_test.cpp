@@ -2,6 +2,7 @@
 
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/LogCapture.h"
 
 namespace physics_test {
 namespace {
@@ -133,6 +134,20 @@ TEST_F(Queries, LayerCollisionMatrix) {
     EXPECT_NEAR(solid.Position().y, 0.5f, 0.05);
     Physics::IgnoreLayerCollision(8, 8, false);
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 8));
+}
+
+TEST(PhysicsMissing, WithoutAPhysicsWorldComponentsAndQueriesDoNothingAfterOneWarning) {
+    tests::LogCapture log;
+    engine::World world;
+    auto& o = engine::CreateObject("Crate");
+    o.AddComponent<engine::BoxCollider>();
+    auto& rb = o.AddComponent<engine::RigidBody>();
+    rb.AddForce({1, 0, 0});
+    world.AdvanceFrame(0.02f);
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+    EXPECT_EQ(rb.Velocity(), Vec3{});
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No physics world"));
 }
 
 TEST_F(Queries, LayerNames) {
