@@ -21,7 +21,18 @@ public:
     bool ContainsLocalPoint(Vec3 point, Vec3 scale) const override;
 
 private:
+    struct Plane {
+        float a, b, c, d;
+    };
+    // The hull's face planes at the scale they were last needed for; containment tests are frequent.
+    struct PlaneCache {
+        Vec3 scale{-1, -1, -1};
+        std::vector<Plane> planes;
+    };
+    const std::vector<Plane>& Planes(Vec3 scale) const;
+
     std::shared_ptr<const std::vector<Vec3>> _vertices;
+    mutable PlaneCache _planes;
 };
 
 }  // namespace engine

@@ -130,6 +130,7 @@ const std::vector<Vec3>& MeshCollider::Vertices() const {
 
 void MeshCollider::SetVertices(std::vector<Vec3> vertices) {
     _vertices = std::make_shared<const std::vector<Vec3>>(std::move(vertices));
+    _planes = PlaneCache{};
     ShapeChanged();
 }
 
@@ -159,20 +160,31 @@ float MeshCollider::Volume(Vec3 scale) const {
     return Extent(d.x * scale.x) * Extent(d.y * scale.y) * Extent(d.z * scale.z);
 }
 
-bool MeshCollider::ContainsLocalPoint(Vec3 p, Vec3 scale) const {
-    // Inside the hull when on the inner side of every face plane.
+const std::vector<MeshCollider::Plane>& MeshCollider::Planes(Vec3 scale) const {
+    if (_planes.scale == scale) return _planes.planes;
+    _planes.scale = scale;
+    _planes.planes.clear();
     btConvexHullShape hull;
     for (const Vec3& v : Vertices()) hull.addPoint(btVector3(v.x * scale.x, v.y * scale.y, v.z * scale.z), false);
-    if (hull.getNumPoints() < 4) return false;
+    if (hull.getNumPoints() < 4) return _planes.planes;
     hull.recalcLocalAabb();
     hull.setMargin(0);
-    if (!hull.initializePolyhedralFeatures()) return false;
+    if (!hull.initializePolyhedralFeatures()) return _planes.planes;
     const btConvexPolyhedron* poly = hull.getConvexPolyhedron();
-    if (!poly) return false;
+    if (!poly) return _planes.planes;
     for (int i = 0; i < poly->m_faces.size(); ++i) {
         const btFace& f = poly->m_faces[i];
-        const float d = f.m_plane[0] * p.x + f.m_plane[1] * p.y + f.m_plane[2] * p.z + f.m_plane[3];
-        if (d > 1e-5f) return false;
+        _planes.planes.push_back({f.m_plane[0], f.m_plane[1], f.m_plane[2], f.m_plane[3]});
+    }
+    return _planes.planes;
+}
+
+bool MeshCollider::ContainsLocalPoint(Vec3 p, Vec3 scale) const {
+    // Inside the hull when on the inner side of every face plane; a flat hull contains nothing.
+    const auto& planes = Planes(scale);
+    if (planes.empty()) return false;
+    for (const Plane& f : planes) {
+        if (f.a * p.x + f.b * p.y + f.c * p.z + f.d > 1e-5f) return false;
     }
     return true;
 }
