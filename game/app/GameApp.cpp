@@ -1,6 +1,7 @@
 #include "game/app/GameApp.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 #include "engine/app/EngineSystems.h"
@@ -16,10 +17,12 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/SystemLanguage.h"
+#include "game/app/AutoplayBot.h"
 #include "game/app/DemoScene.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
 #include "game/app/StartupScene.h"
+#include "game/content/SampleScene.h"
 #include "game/content/SandboxScene.h"
 
 namespace game::app {
@@ -54,7 +57,9 @@ int RunGame(const engine::Options& options) {
     }
     engine::Input::SetReachable(!options.offline);
 
-    bool headless = options.headless || !HasDisplay();
+    const bool autoplay = options.autoplay > 0;
+    // The bot plays headless unless a window is asked for with a frame limit or a screenshot.
+    bool headless = options.headless || !HasDisplay() || (autoplay && options.frames < 0 && options.screenshot.empty());
     if (!options.headless && headless) engine::Log::Info("No display found: running headless");
 
     std::unique_ptr<engine::SdlWindowDriver> window;
@@ -78,16 +83,17 @@ int RunGame(const engine::Options& options) {
         RegisterStartupScene();
         RegisterDemoScene();
         content::RegisterSandboxScene();
+        content::RegisterSampleScene();
         world.Scenes().LoadSceneNow(kStartupScene);
-        // Until the map builder makes the game scene, the sandbox level is what plays.
-        if (!engine::SceneManager::IsRegistered("SampleScene")) {
-            world.Scenes().LoadSceneNow(content::SandboxSceneName, engine::LoadMode::Additive);
-        }
+        world.Scenes().LoadSceneNow(content::SampleSceneName, engine::LoadMode::Additive);
+        AutoplayBot* bot = nullptr;
+        if (autoplay) bot = &world.AddSubsystem(std::make_unique<AutoplayBot>(options.autoplay, std::cout));
 
         engine::HeadlessDriver headlessDriver;
         engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;
         engine::RunLimits limits;
-        limits.frames = options.frames >= 0 ? options.frames : (headless ? 600 : -1);
+        limits.frames = options.frames >= 0 ? options.frames : (headless && !autoplay ? 600 : -1);
+        if (bot != nullptr) limits.stopWhen = [bot] { return bot->Done(); };
         const bool screenshot = !options.screenshot.empty();
         if (screenshot) {
             // Frame N (counting from 1) is written, then the program ends.

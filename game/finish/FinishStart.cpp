@@ -12,7 +12,11 @@
 
 namespace game::finish {
 
-void FinishStart::Start() { hero = engine::FindObjectOfType<level::Control>(); }
+void FinishStart::Start() {
+    hero = engine::FindObjectOfType<level::Control>();
+    // A finish placed from a template cannot name the scene's aim bar; it takes the one the scene has.
+    if (!_finalAimTask) _finalAimTask = engine::FindObjectOfType<FinalAimTask>(true);
+}
 
 void FinishStart::OnTriggerEnter(engine::Collider& other) {
     if (Finished || !other.Object().CompareTag("Player")) return;

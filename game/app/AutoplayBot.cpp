@@ -1,0 +1,252 @@
+#include "game/app/AutoplayBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/AimBar.h"
+#include "game/content/SampleScene.h"
+#include "game/finish/FinalAimTask.h"
+#include "game/finish/FinishStart.h"
+#include "game/level/Control.h"
+#include "game/level/GameManager.h"
+#include "game/level/MapBuilder.h"
+#include "packages/screens/BaseGameWrapper.h"
+
+namespace game::app {
+
+namespace {
+
+constexpr float kMinBlade = 5;
+// Longer blades than this turn slowly and drive into the floor; the later tries are more careful.
+constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16};
+constexpr float kFinalBlade = 30;
+constexpr float kAimWindow = 0.12f;
+constexpr int kStillFramesNeeded = 12;
+
+engine::Vec2 PlayPoint() {
+    return {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.7f};
+}
+
+engine::Vec2 AimPoint() {
+    const float scale = static_cast<float>(engine::Screen::Width()) / 1080.0f;
+    return {static_cast<float>(engine::Screen::Width()) * 0.5f, content::AimBarCentreY * scale};
+}
+
+int CurrentLevel() {
+    auto* wrapper = engine::FindObjectOfType<packages::screens::BaseGameWrapper>();
+    return wrapper ? wrapper->GetСurrentLevel() : 0;
+}
+
+void AddBoxes(std::vector<Box2>& out, const char* tag) {
+    for (engine::SceneObject* object : engine::FindAllWithTag(tag)) {
+        for (auto* box : object->GetComponents<engine::BoxCollider>()) {
+            const engine::Vec3 half = box->Size() * 0.5f;
+            engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            for (int c = 0; c < 8; ++c) {
+                const engine::Vec3 local = box->Center() + engine::Vec3{c & 1 ? half.x : -half.x, c & 2 ? half.y : -half.y,
+                                                                        c & 4 ? half.z : -half.z};
+                const engine::Vec3 w = object->TransformPoint(local);
+                lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+                hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+            }
+            out.push_back({lo, hi});
+        }
+    }
+}
+
+}  // namespace
+
+void AutoplayBot::Down(engine::Vec2 at) {
+    if (auto* input = engine::Input::Get()) input->QueuePointer({engine::PointerPhase::Down, 0, at});
+    _pointerDown = true;
+}
+
+void AutoplayBot::Up() {
+    if (auto* input = engine::Input::Get()) input->QueuePointer({engine::PointerPhase::Up, 0, PlayPoint()});
+    _pointerDown = false;
+}
+
+void AutoplayBot::OnEndFrame() {
+    if (_done) return;
+    auto* manager = engine::FindObjectOfType<level::GameManager>();
+    if (manager == nullptr) return;
+    if (_manager.Get() != manager) BeginTry(*manager);
+    ++_frames;
+    ++_levelFrames;
+    if (_phase == Phase::Over) return;
+    if (_reward >= 0) {
+        EndTry(true);
+        return;
+    }
+    if (_failed || _levelFrames > MaxFramesPerTry) {
+        if (!_failed) engine::Log::Warning(engine::Cat("Autoplay: level ", CurrentLevel(), " timed out; restarting it"));
+        EndTry(false);
+        return;
+    }
+    const auto* map = manager->GetComponent<level::MapBuilder>();
+    if (std::getenv("ZARVO_BOT_TRACE") && _levelFrames % 30 == 0) {
+        auto* c = level::Control::Instance.Get();
+        engine::Log::Info(engine::Cat("TRACE f", _levelFrames, " phase ", static_cast<int>(_phase), " built ", map && map->MapBuilt(),
+                                      c ? engine::Cat(" hero ", c->Object().Position().x, ",", c->Object().Position().y, " floored ", c->Floored(),
+                                                      " can ", c->CanTapToGrow, " grow ", c->IsGrowing(), " long ", c->CurrentLong, " target ", _targetLong,
+                                                      " floorY ", c->FloorY(), " still ", _stillFrames, " parent ", c->Object().Parent() != nullptr, " v ", c->GetComponent<engine::RigidBody>()->Velocity().Length(), " pressed ", c->PressedToGrow())
+                                        : std::string(" no hero")));
+    }
+    if (map == nullptr || !map->MapBuilt()) return;
+    const auto* zone = engine::FindObjectOfType<finish::FinishStart>();
+    if (zone != nullptr && zone->Finished) {
+        PlayFinish();
+    } else {
+        Play();
+    }
+}
+
+void AutoplayBot::BeginTry(level::GameManager& manager) {
+    _manager = &manager;
+    ++_tries;
+    _levelFrames = 0;
+    _phase = Phase::WaitReady;
+    _reward = -1;
+    _failed = false;
+    _stillFrames = 0;
+    if (_pointerDown) Up();
+    manager.finished.AddListener([this](int reward) { _reward = reward; });
+    manager.failed.AddListener([this] { _failed = true; });
+}
+
+bool AutoplayBot::HeroResting() {
+    auto* control = level::Control::Instance.Get();
+    if (control == nullptr) return false;
+    const auto* body = control->GetComponent<engine::RigidBody>();
+    const bool still = body != nullptr && body->Velocity().Length() < 0.3f && control->Object().Parent() == nullptr;
+    _stillFrames = still ? _stillFrames + 1 : 0;
+    return _stillFrames >= kStillFramesNeeded && control->Floored() && control->CanTapToGrow && !control->IsGrowing();
+}
+
+Terrain AutoplayBot::ReadTerrain() const {
+    Terrain terrain;
+    terrain.floorAt = [](float x) -> std::optional<float> {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast({x, 300, 0}, engine::Vec3::Down(), hit, 600)) return std::nullopt;
+        return hit.point.y;
+    };
+    AddBoxes(terrain.fail, "Fail");
+    return terrain;
+}
+
+void AutoplayBot::Play() {
+    auto* control = level::Control::Instance.Get();
+    if (control == nullptr) return;
+    switch (_phase) {
+        case Phase::WaitReady:
+        case Phase::Falling:
+            if (!HeroResting()) return;
+            {
+                const engine::Vec3 hero = control->Object().Position();
+                const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
+                const Landing plan = PlanBlade(ReadTerrain(), {hero.x, control->FloorY()}, kMinBlade, kMaxBlade[attempt]);
+                _targetLong = plan.length;
+            }
+            _lastLong = control->CurrentLong;
+            _stallFrames = 0;
+            Down(PlayPoint());
+            _phase = Phase::Holding;
+            return;
+        case Phase::Holding:
+            _stallFrames = control->CurrentLong > _lastLong ? 0 : _stallFrames + 1;
+            _lastLong = control->CurrentLong;
+            if (control->CurrentLong + control->BladeSpeedRate() * 0.5f >= _targetLong || _stallFrames > 20) {
+                Up();
+                _stillFrames = 0;
+                _phase = Phase::Falling;
+            }
+            return;
+        default:
+            _phase = Phase::WaitReady;
+            return;
+    }
+}
+
+void AutoplayBot::PlayFinish() {
+    auto* control = level::Control::Instance.Get();
+    if (control == nullptr) return;
+    switch (_phase) {
+        case Phase::WaitReady:
+        case Phase::Falling:
+        case Phase::Holding:
+            if (_pointerDown) {
+                Up();
+                return;
+            }
+            if (!HeroResting()) return;
+            _lastLong = control->CurrentLong;
+            _stallFrames = 0;
+            Down(PlayPoint());
+            _phase = Phase::FinishHolding;
+            return;
+        case Phase::FinishHolding:
+            _stallFrames = control->CurrentLong > _lastLong ? 0 : _stallFrames + 1;
+            _lastLong = control->CurrentLong;
+            if (control->CurrentLong >= kFinalBlade || _stallFrames > 20) {
+                Up();
+                _phase = Phase::WaitAim;
+            }
+            return;
+        case Phase::WaitAim: {
+            auto* aim = engine::FindObjectOfType<finish::FinalAimTask>();
+            if (aim == nullptr || !aim->_handle) return;
+            if (std::abs(aim->_handle->anchoredPosition.x) > aim->_maxXPoint * kAimWindow) return;
+            Down(AimPoint());
+            _phase = Phase::Tapped;
+            return;
+        }
+        case Phase::Tapped:
+            if (_pointerDown) Up();
+            return;
+        case Phase::Over: return;
+    }
+}
+
+void AutoplayBot::EndTry(bool won) {
+    if (_pointerDown) Up();
+    _phase = Phase::Over;
+    const int level = CurrentLevel();
+    const bool last = won || _tries >= MaxTries;
+    if (!last) {
+        // The fail screen's stand-in restarts the level; a timed-out try is restarted here.
+        if (!_failed) engine::Scenes().LoadScene(content::SampleSceneName);
+        return;
+    }
+    AutoplayResult result{level, won, won ? _reward : 0, _levelFrames, _tries};
+    _out << "autoplay: level " << result.level << " " << (won ? "won" : "failed") << ", diamonds " << result.diamonds
+         << ", frames " << result.frames << ", tries " << result.tries << "\n";
+    if (won) {
+        ++_totals.won;
+        _totals.diamonds += result.diamonds;
+    } else {
+        ++_totals.failed;
+        // Given up: the next level comes as after a win, so the run goes on.
+        if (auto* wrapper = engine::FindObjectOfType<packages::screens::BaseGameWrapper>()) wrapper->SetNextLevel();
+        if (!_failed) engine::Scenes().LoadScene(content::SampleSceneName);
+    }
+    _tries = 0;
+    if (++_recorded >= _levels) {
+        _done = true;
+        _out << "autoplay: levels won " << _totals.won << ", failed " << _totals.failed << ", diamonds " << _totals.diamonds
+             << "\n";
+        _out.flush();
+        engine::Application::Quit(_totals.failed == 0 ? 0 : 1);
+    }
+}
+
+}  // namespace game::app

@@ -1,0 +1,192 @@
+#include "game/content/FinishBlocks.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/animation/Animator.h"
+#include "engine/render/animation/AnimatorController.h"
+#include "game/content/LevelMaterials.h"
+#include "game/content/SegmentParts.h"
+#include "game/finish/FinishDiamonds.h"
+#include "game/finish/FinishStart.h"
+#include "game/finish/MovingPlatform.h"
+#include "game/finish/MovingPlatformDeadZone.h"
+#include "game/finish/MovingPlatformParts.h"
+#include "game/finish/MovingPlatformsFinishTrigger.h"
+#include "game/finish/RewardLabel.h"
+#include "game/finish/SimpleFinish.h"
+
+namespace game::content {
+
+namespace {
+
+constexpr float kBlockWidth = 8;
+constexpr float kFirstBlockX = 12;
+constexpr std::array<int, 10> kRowRewards = {10, 20, 30, 40, 50, 60, 80, 100, 150, 200};
+constexpr std::array<int, 11> kPartRewards = {200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 1000};
+
+engine::MaterialPtr FinishMaterial(int i) {
+    static const std::array<engine::MaterialPtr, 2> materials = {
+        engine::MakeMaterial("FinishBlockA", engine::ShaderKind::Lit, {0.95f, 0.75f, 0.2f}),
+        engine::MakeMaterial("FinishBlockB", engine::ShaderKind::Lit, {0.95f, 0.45f, 0.25f})};
+    return materials[static_cast<std::size_t>(i % 2)];
+}
+
+engine::SceneObject& Slab(engine::SceneObject& parent, const char* name, engine::Vec3 centre, engine::Vec3 size,
+                          const engine::MaterialPtr& material, bool solid) {
+    engine::SceneObject& slab = parent.CreateChild(name);
+    slab.SetLocalPosition(centre);
+    slab.SetLocalScale(size);
+    slab.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, material);
+    if (solid) slab.AddComponent<engine::BoxCollider>();
+    return slab;
+}
+
+engine::BoxCollider& Trigger(engine::SceneObject& object, engine::Vec3 centre, engine::Vec3 size) {
+    auto& box = object.AddComponent<engine::BoxCollider>(size);
+    box.SetCenter(centre);
+    box.SetTrigger(true);
+    return box;
+}
+
+// The zone that takes the hero over: it spans the whole finish, so every arrival enters it.
+void FinishZone(engine::SceneObject& root, float length) {
+    engine::SceneObject& zone = root.CreateChild("FinishStart");
+    Trigger(zone, {length * 0.5f + 1, 30, 0}, {length - 2, 64, 12});
+    auto& start = zone.AddComponent<finish::FinishStart>();
+    engine::SceneObject& point = root.CreateChild("FinishPoint");
+    point.SetLocalPosition({FinishPointX, 1.5f, 0});
+    start.FinishPoint = &point;
+    engine::SceneObject& gate = Slab(root, "FinishGate", {2, 6, 0}, {0.6f, 12, 14}, FinishMaterial(0), false);
+    start.FinishBlock = &gate;
+}
+
+void EndWall(engine::SceneObject& root, float x) {
+    Slab(root, "EndWall", {x + 1, 30, 0}, {2, 60, 30}, Level().groundSide, true);
+}
+
+void BuildSimpleFinishRow(engine::SceneObject& root) {
+    AddSegment(root, FinishLength);
+    FinishZone(root, FinishLength);
+    for (std::size_t i = 0; i < kRowRewards.size(); ++i) {
+        const bool last = i + 1 == kRowRewards.size();
+        const float left = kFirstBlockX + kBlockWidth * static_cast<float>(i);
+        const float width = last ? FinishLength - left : kBlockWidth;
+        engine::SceneObject& block = root.CreateChild("SimpleFinish" + std::to_string(i));
+        block.SetLocalPosition({left + width * 0.5f, 0, 0});
+        Trigger(block, {0, 1.5f, 0}, {width, 3, 12});
+        auto& finish = block.AddComponent<finish::SimpleFinish>();
+        finish._reward = kRowRewards[i];
+        finish._allowStickCollision = true;
+        engine::SceneObject& look = Slab(block, "Block", {0, 0.15f, 0}, {width - 0.2f, 0.3f, 10}, FinishMaterial(static_cast<int>(i)), false);
+        finish._finishBlock = {&look};
+        engine::SceneObject& label = block.CreateChild("Label");
+        label.SetLocalPosition({0, 0.5f, -5});
+        finish._textMesh = &label.AddComponent<finish::RewardLabel>();
+    }
+    EndWall(root, FinishLength);
+}
+
+std::shared_ptr<const engine::AnimatorController> PartSwing() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto clip = std::make_shared<engine::AnimationClip>("PartSwing");
+        clip->SetLooping(true);
+        clip->Position("", {{0, {-1.5f, 0, 0}}, {0.8f, {1.5f, 0, 0}}, {1.6f, {-1.5f, 0, 0}}});
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddState("Swing", clip);
+        c->SetDefaultState("Swing");
+        return c;
+    }();
+    return controller;
+}
+
+void BuildMovingPlatform(engine::SceneObject& root) {
+    constexpr float kBasinLeft = 10;
+    constexpr float kBasinRight = FinishLength - 4;
+    auto& segment = AddSegment(root, FinishLength);
+    (void)segment;
+    // The road ends where the basin starts; the basin is the platform.
+    AddMeshEnd(root, {kBasinLeft, 0, 0});
+    FinishZone(root, FinishLength);
+    Slab(root, "FinishRoad", {kBasinLeft * 0.5f, -0.5f, 0}, {kBasinLeft, 1, 30}, Level().ground, true).SetTag("Ground");
+
+    engine::SceneObject& platformObject = root.CreateChild("MovingPlatform");
+    Slab(platformObject, "BasinFloor", {(kBasinLeft + kBasinRight) * 0.5f, -13, 0}, {kBasinRight - kBasinLeft, 2, 30},
+         Level().groundSide, true).SetTag("Ground");
+    Trigger(platformObject, {(kBasinLeft + kBasinRight) * 0.5f, -9, 0}, {kBasinRight - kBasinLeft, 6, 14});
+    auto& platform = platformObject.AddComponent<finish::MovingPlatform>();
+    engine::SceneObject& water = platformObject.CreateChild("Water");
+    platform._waterParticle = &water.AddComponent<engine::ParticleSystem>();
+    engine::SceneObject& chest = Slab(platformObject, "Chest", {kBasinRight - 4, -10, 6}, {4, 3, 3}, FinishMaterial(1), false);
+    auto& chestAnimator = chest.AddComponent<engine::Animator>();
+    chestAnimator.SetEnabled(false);
+    platform._chestAnimator = &chestAnimator;
+    auto& diamonds = chest.AddComponent<finish::FinishDiamonds>();
+    diamonds._initPoint = &chest;
+    diamonds._openParticle = platform._waterParticle;
+    diamonds._diamondPref = {"FinishDiamond", [](engine::SceneObject& d) {
+                                 d.SetLocalScale({0.8f, 0.8f, 0.8f});
+                                 d.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Level().diamond);
+                             }};
+    platform._diamonds = &diamonds;
+    engine::SceneObject& label = platformObject.CreateChild("RewardLabel");
+    platform._currentRewardText = &label.AddComponent<finish::RewardLabel>();
+
+    engine::SceneObject& deadZone = root.CreateChild("DeadZone");
+    Trigger(deadZone, {FinishPointX, 3, 0}, {4, 6, 12});
+    auto& dead = deadZone.AddComponent<finish::MovingPlatformDeadZone>();
+    engine::SceneObject& cameraTrigger = root.CreateChild("CameraTrigger");
+    Trigger(cameraTrigger, {1, 20, 0}, {2, 40, 12});
+    cameraTrigger.AddComponent<finish::MovingPlatformsFinishTrigger>();
+
+    for (std::size_t i = 0; i < kPartRewards.size(); ++i) {
+        engine::SceneObject& holder = root.CreateChild("PartHolder" + std::to_string(i));
+        holder.SetLocalPosition({kBasinLeft + 5 + 8.5f * static_cast<float>(i), 0, 0});
+        engine::SceneObject& part = holder.CreateChild("Part");
+        Trigger(part, {0, 1.5f, 0}, {6, 3, 12});
+        auto& animator = part.AddComponent<engine::Animator>(PartSwing());
+        dead._partsAnimators.emplace_back(&animator);
+        auto& rewarded = part.AddComponent<finish::MovingPlatformParts>();
+        engine::SceneObject& block = Slab(part, "Block", {0, -0.5f, 0}, {6, 1, 10}, FinishMaterial(static_cast<int>(i)), true);
+        block.SetTag("Ground");
+        rewarded._blockObj = &block;
+        rewarded._finishScale = {6, 1, 14};
+        rewarded._reward = kPartRewards[i];
+        rewarded._allowStickCollision = true;
+        rewarded._movingPlatformFiniah = &platform;
+    }
+    EndWall(root, FinishLength);
+}
+
+}  // namespace
+
+const engine::Template& SimpleFinishRow() {
+    static const engine::Template row{"SimpleFinish", BuildSimpleFinishRow};
+    return row;
+}
+
+const engine::Template& MovingPlatformFinish() {
+    static const engine::Template platform{"MovingPlatform", BuildMovingPlatform};
+    return platform;
+}
+
+FinishSet GameFinishes() {
+    FinishSet set;
+    const engine::Template& row = SimpleFinishRow();
+    const engine::Template& platform = MovingPlatformFinish();
+    set.firstLevels = row;
+    set.crystal = row;
+    set.base = {row, platform};
+    set.advanced = {platform, row, platform, row};
+    set.combined = {platform, row};
+    set.shop1 = row;
+    set.shop2 = platform;
+    return set;
+}
+
+}  // namespace game::content

@@ -1,0 +1,39 @@
+#include "game/content/SampleScene.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "game/ads/ZarvoAdsManager.h"
+#include "game/content/AimBar.h"
+#include "game/content/CameraRig.h"
+#include "game/content/FinishBlocks.h"
+#include "game/content/HeroRig.h"
+#include "game/content/LevelMap.h"
+#include "game/content/SandboxScene.h"
+#include "game/level/GameManager.h"
+#include "packages/screens/LunaVexScreensManager.h"
+
+namespace game::content {
+
+void BuildSampleScene(engine::Scene&) {
+    // Cubes waiting to be cut are triggers; a floor is only what the hero can stand on.
+    engine::Physics::SetQueriesHitTriggers(false);
+    LevelServices();
+    LevelStore();
+    engine::SceneObject& manager = *engine::Find("GameManager");
+    MapRig(manager, GameFinishes());
+    auto& ads = manager.AddComponent<ads::ZarvoAdsManager>();
+    manager.GetComponent<level::GameManager>()->zarvoAdsManager = &ads;
+    engine::CreateObject(packages::screens::LunaVexScreensManager::ObjectName)
+        .AddComponent<packages::screens::LunaVexScreensManager>();
+    AimBar();
+
+    const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});
+    // The map comes on a later frame; the map builder lets the hero fall once the road is there.
+    if (auto* body = hero.hero->GetComponent<engine::RigidBody>()) body->SetUseGravity(false);
+    BuildCameraRig(*hero.hero);
+}
+
+void RegisterSampleScene() { engine::SceneManager::Register(SampleSceneName, BuildSampleScene); }
+
+}  // namespace game::content
