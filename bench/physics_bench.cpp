@@ -4,7 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -105,14 +105,21 @@ struct RawScene {
     }
 };
 
+// This thread's CPU time: other load on the machine does not count against either side.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 template <typename Scene>
 double SecondsForSteps(long* contacts) {
     Scene scene;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     for (int i = 0; i < kSteps; ++i) scene.Step();
-    const auto end = std::chrono::steady_clock::now();
+    const double end = ThreadSeconds();
     *contacts = scene.contacts;
-    return std::chrono::duration<double>(end - start).count();
+    return end - start;
 }
 
 void BM_EngineStep(benchmark::State& state) {

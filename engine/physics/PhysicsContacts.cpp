@@ -108,7 +108,7 @@ struct Delivery {
 
     // Calls the callback on every component of the collider's object and of its body's object.
     // Stops as soon as the pair stops being live (a collider was disabled or destroyed).
-    bool ToSide(const PairRecord& pair, bool sideA, Phase phase) {
+    bool ToSide(const PairRecord& pair, bool sideA, Phase phase, Vec3 relativeVelocity) {
         Collider& self = sideA ? *pair.a : *pair.b;
         Collider& other = sideA ? *pair.b : *pair.a;
         Collision collision;
@@ -116,20 +116,24 @@ struct Delivery {
             collision.collider = &other;
             collision.rigidBody = other.AttachedRigidBody();
             collision.object = &other.Object();
-            collision.relativeVelocity = VelocityOf(other) - VelocityOf(self);
-            auto& side = state.sideBuffer;
-            side.clear();
+            collision.relativeVelocity = relativeVelocity;
             if (phase != Phase::Exit) {
-                for (std::size_t i = 0; i < pair.pointCount; ++i) {
-                    ContactPoint cp = state.sortedPoints[pair.firstPoint + i];
-                    if (!sideA) {
+                // Points are stored as the first collider sees them; the second gets a flipped copy.
+                const ContactPoint* stored = state.sortedPoints.data() + pair.firstPoint;
+                if (sideA) {
+                    collision.contacts = std::span<const ContactPoint>(stored, pair.pointCount);
+                } else {
+                    auto& side = state.sideBuffer;
+                    side.clear();
+                    for (std::size_t i = 0; i < pair.pointCount; ++i) {
+                        ContactPoint cp = stored[i];
                         cp.normal = -cp.normal;
                         std::swap(cp.thisCollider, cp.otherCollider);
+                        side.push_back(cp);
                     }
-                    side.push_back(cp);
+                    collision.contacts = std::span<const ContactPoint>(side.data(), side.size());
                 }
             }
-            collision.contacts = std::span<const ContactPoint>(side.data(), side.size());
         }
         // Objects destroyed in a callback stay in memory until the end of the frame, so the
         // pointers may be checked for liveness for the rest of this delivery.
@@ -164,7 +168,8 @@ struct Delivery {
 
     void Pair(const PairRecord& pair, Phase phase) {
         if (!Live(pair)) return;
-        if (ToSide(pair, true, phase)) ToSide(pair, false, phase);
+        const Vec3 bMinusA = pair.trigger ? Vec3{} : VelocityOf(*pair.b) - VelocityOf(*pair.a);
+        if (ToSide(pair, true, phase, bMinusA)) ToSide(pair, false, phase, -bMinusA);
     }
 };
 
