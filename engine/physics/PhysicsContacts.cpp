@@ -39,6 +39,9 @@ Vec3 VelocityOf(const Collider& c) {
 }  // namespace
 
 void PhysicsState::CollectContacts() {
+    // Points of one manifold usually belong to one collider pair; they are kept together in
+    // manifold order and only the pairs are sorted. Compound bodies can split a pair over several
+    // manifolds; then the points are regrouped by a full sort.
     points.clear();
     const int manifolds = dispatcher->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -60,7 +63,7 @@ void PhysicsState::CollectContacts() {
             if (id0 == 0 || id1 == 0) continue;
             // The normal on body 1 points from body 1 towards body 0.
             const Vec3 mid = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            Vec3 normal = FromBt(pt.m_normalWorldOnB);
+            const Vec3 normal = FromBt(pt.m_normalWorldOnB);
             PairPoint pp;
             pp.trigger = trigger;
             if (id0 < id1) {
@@ -68,37 +71,46 @@ void PhysicsState::CollectContacts() {
                 pp.idB = id1;
                 pp.point = ContactPoint{mid, normal, pt.getDistance(), c0, c1};
             } else {
-                normal = -normal;
                 pp.idA = id1;
                 pp.idB = id0;
-                pp.point = ContactPoint{mid, normal, pt.getDistance(), c1, c0};
+                pp.point = ContactPoint{mid, -normal, pt.getDistance(), c1, c0};
             }
             points.push_back(pp);
         }
     }
+    const auto samePair = [](const PairPoint& x, const PairPoint& y) {
+        return x.idA == y.idA && x.idB == y.idB && x.trigger == y.trigger;
+    };
+    const auto group = [&] {
+        current.clear();
+        sortedPoints.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const PairPoint& p = points[i];
+            if (i == 0 || !samePair(points[i - 1], p)) {
+                PairRecord r;
+                r.idA = p.idA;
+                r.idB = p.idB;
+                r.trigger = p.trigger;
+                r.a = p.point.thisCollider;
+                r.b = p.point.otherCollider;
+                r.firstPoint = sortedPoints.size();
+                current.push_back(std::move(r));
+            }
+            sortedPoints.push_back(p.point);
+            current.back().pointCount += 1;
+        }
+        std::sort(current.begin(), current.end());
+    };
+    group();
+    bool split = false;
+    for (std::size_t i = 1; i < current.size(); ++i) split = split || current[i - 1].SameKey(current[i]);
+    if (!split) return;
     std::sort(points.begin(), points.end(), [](const PairPoint& x, const PairPoint& y) {
         if (x.idA != y.idA) return x.idA < y.idA;
         if (x.idB != y.idB) return x.idB < y.idB;
         return x.trigger < y.trigger;
     });
-    current.clear();
-    sortedPoints.clear();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const PairPoint& p = points[i];
-        if (current.empty() || current.back().idA != p.idA || current.back().idB != p.idB ||
-            current.back().trigger != p.trigger) {
-            PairRecord r;
-            r.idA = p.idA;
-            r.idB = p.idB;
-            r.trigger = p.trigger;
-            r.a = p.point.thisCollider;
-            r.b = p.point.otherCollider;
-            r.firstPoint = sortedPoints.size();
-            current.push_back(std::move(r));
-        }
-        sortedPoints.push_back(p.point);
-        current.back().pointCount += 1;
-    }
+    group();
 }
 
 namespace {

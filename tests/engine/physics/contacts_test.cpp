@@ -232,6 +232,25 @@ TEST_F(Contacts, AnExceptionInOneCallbackDoesNotStopTheOthers) {
     EXPECT_EQ(Count(log, "TriggerEnter Zone"), 1);
 }
 
+TEST_F(Contacts, EachChildColliderOfABodyHasItsOwnPairs) {
+    Ground();
+    auto& root = engine::CreateObject("Raft");
+    root.SetPosition({0, 0.5f, 0});
+    Body(root);
+    root.AddComponent<Listener>(&log, "raft ");
+    for (const float x : {-2.0f, 2.0f}) {
+        auto& part = root.CreateChild(x < 0 ? "Left" : "Right");
+        part.SetLocalPosition({x, 0, 0});
+        part.AddComponent<engine::BoxCollider>();
+        part.AddComponent<Listener>(&log, part.Name() + " ");
+    }
+    Step(3);
+    EXPECT_EQ(Count(log, "Left CollisionEnter Ground"), 1);
+    EXPECT_EQ(Count(log, "Right CollisionEnter Ground"), 1);
+    EXPECT_EQ(Count(log, "raft CollisionEnter Ground"), 2) << "the body's object hears both";
+    EXPECT_EQ(Count(log, "Left CollisionStay Ground"), 2);
+}
+
 TEST_F(Contacts, KinematicAgainstStaticReportsNoCollision) {
     Ground();
     auto& mover = Mover({0, 0.4f, 0});
