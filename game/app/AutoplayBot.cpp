@@ -26,7 +26,8 @@ namespace game::app {
 
 namespace {
 
-constexpr float kMinBlade = 5;
+// Shorter blades leave the blade's far-end marker within the hero's ceiling rays on the next growth.
+constexpr float kMinBlade = 7;
 // Longer blades than this turn slowly and drive into the floor; the later tries are more careful.
 constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16};
 constexpr float kFinalBlade = 30;
@@ -69,10 +70,11 @@ void AddBoxes(std::vector<Box2>& out, const char* tag) {
 void AutoplayBot::Down(engine::Vec2 at) {
     if (auto* input = engine::Input::Get()) input->QueuePointer({engine::PointerPhase::Down, 0, at});
     _pointerDown = true;
+    _pointerAt = at;
 }
 
 void AutoplayBot::Up() {
-    if (auto* input = engine::Input::Get()) input->QueuePointer({engine::PointerPhase::Up, 0, PlayPoint()});
+    if (auto* input = engine::Input::Get()) input->QueuePointer({engine::PointerPhase::Up, 0, _pointerAt});
     _pointerDown = false;
 }
 
@@ -101,6 +103,15 @@ void AutoplayBot::OnEndFrame() {
                                                       " can ", c->CanTapToGrow, " grow ", c->IsGrowing(), " long ", c->CurrentLong, " target ", _targetLong,
                                                       " floorY ", c->FloorY(), " still ", _stillFrames, " parent ", c->Object().Parent() != nullptr, " v ", c->GetComponent<engine::RigidBody>()->Velocity().Length(), " pressed ", c->PressedToGrow())
                                         : std::string(" no hero")));
+        if (c) {
+            engine::RaycastHit h;
+            for (float k : {-2.0f, -1.0f, 0.0f, 1.0f}) {
+                const engine::Vec3 p = c->Object().Position();
+                if (engine::Physics::Raycast({p.x + k, p.y + 4, p.z}, engine::Vec3::Up(), h, 2)) {
+                    engine::Log::Info(engine::Cat("TRACE ceiling ", h.Object() ? h.Object()->Name() : std::string("?"), " layer ", h.Object() ? h.Object()->Layer() : -1));
+                }
+            }
+        }
     }
     if (map == nullptr || !map->MapBuilt()) return;
     const auto* zone = engine::FindObjectOfType<finish::FinishStart>();
@@ -136,9 +147,14 @@ bool AutoplayBot::HeroResting() {
 Terrain AutoplayBot::ReadTerrain() const {
     Terrain terrain;
     terrain.floorAt = [](float x) -> std::optional<float> {
-        engine::RaycastHit hit;
-        if (!engine::Physics::Raycast({x, 300, 0}, engine::Vec3::Down(), hit, 600)) return std::nullopt;
-        return hit.point.y;
+        // The hero and its blade are not floor.
+        std::optional<float> top;
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({x, 300, 0}, engine::Vec3::Down(), 600)) {
+            const engine::SceneObject* object = hit.Object();
+            if (object == nullptr || object->CompareTag("Player")) continue;
+            if (!top || hit.point.y > *top) top = hit.point.y;
+        }
+        return top;
     };
     AddBoxes(terrain.fail, "Fail");
     return terrain;
@@ -156,6 +172,15 @@ void AutoplayBot::Play() {
                 const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
                 const Landing plan = PlanBlade(ReadTerrain(), {hero.x, control->FloorY()}, kMinBlade, kMaxBlade[attempt]);
                 _targetLong = plan.length;
+                if (std::getenv("ZARVO_BOT_TRACE")) {
+                    const Terrain t = ReadTerrain();
+                    std::string profile;
+                    for (float x = hero.x; x < hero.x + 40; x += 2) {
+                        const auto f = t.floorAt(x);
+                        profile += engine::Cat(" ", x, ":", f ? *f : -999.0f);
+                    }
+                    engine::Log::Info(engine::Cat("TRACE plan ", plan.length, " fails ", t.fail.size(), profile));
+                }
             }
             _lastLong = control->CurrentLong;
             _stallFrames = 0;

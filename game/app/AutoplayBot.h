@@ -70,6 +70,7 @@ private:
     bool _done = false;
     int _recorded = 0;
     bool _pointerDown = false;
+    engine::Vec2 _pointerAt;
     AutoplayTotals _totals;
 };
 
