@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -96,23 +95,6 @@ void AutoplayBot::OnEndFrame() {
         return;
     }
     const auto* map = manager->GetComponent<level::MapBuilder>();
-    if (std::getenv("ZARVO_BOT_TRACE") && _levelFrames % 30 == 0) {
-        auto* c = level::Control::Instance.Get();
-        engine::Log::Info(engine::Cat("TRACE f", _levelFrames, " phase ", static_cast<int>(_phase), " built ", map && map->MapBuilt(),
-                                      c ? engine::Cat(" hero ", c->Object().Position().x, ",", c->Object().Position().y, " floored ", c->Floored(),
-                                                      " can ", c->CanTapToGrow, " grow ", c->IsGrowing(), " long ", c->CurrentLong, " target ", _targetLong,
-                                                      " floorY ", c->FloorY(), " still ", _stillFrames, " parent ", c->Object().Parent() != nullptr, " v ", c->GetComponent<engine::RigidBody>()->Velocity().Length(), " pressed ", c->PressedToGrow())
-                                        : std::string(" no hero")));
-        if (c) {
-            engine::RaycastHit h;
-            for (float k : {-2.0f, -1.0f, 0.0f, 1.0f}) {
-                const engine::Vec3 p = c->Object().Position();
-                if (engine::Physics::Raycast({p.x + k, p.y + 4, p.z}, engine::Vec3::Up(), h, 2)) {
-                    engine::Log::Info(engine::Cat("TRACE ceiling ", h.Object() ? h.Object()->Name() : std::string("?"), " layer ", h.Object() ? h.Object()->Layer() : -1));
-                }
-            }
-        }
-    }
     if (map == nullptr || !map->MapBuilt()) return;
     const auto* zone = engine::FindObjectOfType<finish::FinishStart>();
     if (zone != nullptr && zone->Finished) {
@@ -172,15 +154,6 @@ void AutoplayBot::Play() {
                 const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
                 const Landing plan = PlanBlade(ReadTerrain(), {hero.x, control->FloorY()}, kMinBlade, kMaxBlade[attempt]);
                 _targetLong = plan.length;
-                if (std::getenv("ZARVO_BOT_TRACE")) {
-                    const Terrain t = ReadTerrain();
-                    std::string profile;
-                    for (float x = hero.x; x < hero.x + 40; x += 2) {
-                        const auto f = t.floorAt(x);
-                        profile += engine::Cat(" ", x, ":", f ? *f : -999.0f);
-                    }
-                    engine::Log::Info(engine::Cat("TRACE plan ", plan.length, " fails ", t.fail.size(), profile));
-                }
             }
             _lastLong = control->CurrentLong;
             _stallFrames = 0;

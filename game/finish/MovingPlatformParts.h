@@ -32,6 +32,9 @@ public:
 
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    // The hero riding the blade is kinematic and reports no entry into a still trigger, so a blade that
+    // comes to rest inside the part is tested while it stays.
+    void OnTriggerStay(engine::Collider& other) override { OnTriggerEnter(other); }
 
     bool Landed() const { return _finished; }
 

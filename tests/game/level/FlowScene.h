@@ -1,0 +1,34 @@
+#pragma once
+// A level with the controller, the screens stand-in (its buttons off, so the level stays loaded), the
+// hero on flat ground and the camera rig.
+#include <functional>
+
+#include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "game/content/CameraRig.h"
+#include "game/content/HeroRig.h"
+#include "game/content/SandboxScene.h"
+#include "game/testing/GameHarness.h"
+#include "packages/screens/LunaVexScreensManager.h"
+
+namespace tests {
+
+inline game::testing::Game FlowGame(const std::function<void()>& more = {}) {
+    return game::testing::Game::WithScene([more](engine::Scene&) {
+        engine::Physics::SetQueriesHitTriggers(false);
+        game::content::LevelServices();
+        engine::CreateObject(packages::screens::LunaVexScreensManager::ObjectName)
+            .AddComponent<packages::screens::LunaVexScreensManager>()
+            .autoContinue = false;
+        game::content::GroundBlock("Ground", "Ground", -40, 200, 0, 30);
+        const auto rig = game::content::BuildHeroRig({0, 0, 0});
+        game::content::BuildCameraRig(*rig.hero);
+        if (more) more();
+    });
+}
+
+inline packages::screens::LunaVexScreensManager& Screens(game::testing::Game& game) {
+    return *game.Find<packages::screens::LunaVexScreensManager>();
+}
+
+}  // namespace tests
