@@ -28,7 +28,8 @@ namespace {
 // Shorter blades leave the blade's far-end marker within the hero's ceiling rays on the next growth.
 constexpr float kMinBlade = 7;
 // Longer blades than this turn slowly and drive into the floor; the later tries are more careful.
-constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16};
+constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12};
+constexpr float kHeroClearance = 1.5f;
 constexpr float kFinalBlade = 30;
 constexpr float kAimWindow = 0.12f;
 constexpr int kStillFramesNeeded = 12;
@@ -59,7 +60,8 @@ void AddBoxes(std::vector<Box2>& out, const char* tag) {
                 lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
                 hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
             }
-            out.push_back({lo, hi});
+            // The hero is a body, not a point: it keeps clear of the box by its own size.
+            out.push_back({{lo.x - kHeroClearance, lo.y - kHeroClearance}, {hi.x + kHeroClearance, hi.y + kHeroClearance}});
         }
     }
 }

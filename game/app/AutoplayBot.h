@@ -32,7 +32,7 @@ struct AutoplayTotals {
 
 class AutoplayBot final : public engine::Subsystem {
 public:
-    static constexpr int MaxTries = 3;
+    static constexpr int MaxTries = 4;
     static constexpr int MaxFramesPerTry = 60 * 90;
 
     AutoplayBot(int levels, std::ostream& out) : _levels(levels), _out(out) {}
