@@ -104,7 +104,6 @@ void PhysicsWorld::Add(Joint& joint) {
     if (h.id != 0) return;
     auto j = std::make_unique<detail::JointEntry>();
     j->joint = &joint;
-    j->index = s.joints.size();
     h.id = s.nextId++;
     // Built by the next sync, after the bodies moved by code this frame are in place.
     s.joints.push_back(std::move(j));

@@ -65,7 +65,6 @@ struct JointEntry {
     Quat connectedRotation;   // joint axes in the connected body's (or the world's) frame
     bool dirty = true;
     bool reportedMissingBody = false;
-    std::size_t index = 0;
 };
 
 // One contact point as collected, oriented from the pair's first collider.
@@ -113,7 +112,6 @@ struct PhysicsState {
     std::vector<std::unique_ptr<Entry>> bodies;     // kind Body
     std::vector<std::unique_ptr<Entry>> singles;    // kinds Static and Trigger
     std::vector<std::unique_ptr<JointEntry>> joints;
-    bool inStep = false;
 
     // Contact diff buffers, kept between steps so steady state allocates nothing.
     std::vector<PairPoint> points;
@@ -147,8 +145,6 @@ struct PhysicsState {
     std::uint32_t MaskOf(int layer) const { return collisionMask[static_cast<std::size_t>(layer)]; }
     float UnlimitedLength(const btVector3& origin) const;
 };
-
-RigidBody* BodyOf(const btCollisionObject* object);
 
 // Moves a Bullet body without giving it velocity: kinematic bodies would otherwise be read as
 // moving from their last pose to the new one within one step.

@@ -94,7 +94,6 @@ void PhysicsState::DetachCollider(Collider& c) {
 
 void PhysicsState::BuildSingle(Entry& e, Collider& c) {
     const Vec3 scale = ClampedScale(Abs(c.Object().LossyScale()));
-    const bool wasIn = e.inWorld;
     Extract(e);
     std::unique_ptr<btCollisionShape> shape = c.BuildShape(scale);
     if (!e.object) {
@@ -119,7 +118,6 @@ void PhysicsState::BuildSingle(Entry& e, Collider& c) {
     e.object->setFriction(c.Material().friction);
     e.object->setRestitution(c.Material().bounciness);
     PlaceSingle(e, c);
-    (void)wasIn;
     Insert(e);
 }
 

@@ -18,11 +18,6 @@ Collider* Entry::ColliderAt(int childIndex) const {
     return children[static_cast<std::size_t>(childIndex)].collider.Get();
 }
 
-RigidBody* BodyOf(const btCollisionObject* object) {
-    const auto* e = static_cast<const Entry*>(object->getUserPointer());
-    return e ? e->body.Get() : nullptr;
-}
-
 bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     const auto* ea = static_cast<const Entry*>(a->getUserPointer());
     const auto* eb = static_cast<const Entry*>(b->getUserPointer());
@@ -156,7 +151,6 @@ void PhysicsWorld::SyncTransforms() { _state->Sync(); }
 
 void PhysicsWorld::OnFixedStep(float dt) {
     auto& s = *_state;
-    s.inStep = true;
     s.stepDt = dt;
     s.Sync();
     s.BeforeStep(dt);
@@ -164,7 +158,6 @@ void PhysicsWorld::OnFixedStep(float dt) {
     s.CollectContacts();
     s.WriteBack();
     s.Sync();  // kinematic bodies and triggers riding on moved bodies follow before callbacks and queries
-    s.inStep = false;
     s.DeliverContacts();
 }
 
