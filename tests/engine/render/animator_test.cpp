@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,27 +9,8 @@
 #include "engine/render/animation/AnimationEvents.h"
 #include "engine/render/animation/AnimationProperties.h"
 #include "engine/render/animation/Animator.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/LogCapture.h"
-
-// Counts heap allocations so the per-frame path can be checked for none.
-namespace {
-int g_allocations = 0;
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -414,12 +393,12 @@ TEST_F(AnimatorTest, SteadyFramesAllocateNothing) {
     log.calls.reserve(256);
     Animator& animator = Attach(controller);
     animator.Evaluate(kDt);  // binds
-    const int before = g_allocations;
+    const int before = tests::Allocations();
     for (int i = 0; i < 40; ++i) {
         if (i % 5 == 0) animator.SetTrigger("Next");
         animator.Evaluate(kDt);
     }
-    EXPECT_EQ(g_allocations, before);
+    EXPECT_EQ(tests::Allocations(), before);
     EXPECT_FALSE(log.calls.empty());
     EXPECT_TRUE(child.ActiveSelf());
 }

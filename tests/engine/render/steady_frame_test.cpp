@@ -1,9 +1,6 @@
 // Counts heap allocations, so it lives in a binary of its own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -13,20 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
-
-namespace {
-int g_allocations = 0;
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -61,9 +45,9 @@ TEST(SteadyFrame, GatheringAndRecordingASteadySceneAllocatesNothing) {
         world.harness.Step();
     };
     for (int i = 0; i < 60; ++i) frame(i);  // particles reach their steady count, buffers their size
-    const int before = g_allocations;
+    const int before = tests::Allocations();
     for (int i = 60; i < 120; ++i) frame(i);
-    EXPECT_EQ(g_allocations - before, 0);
+    EXPECT_EQ(tests::Allocations() - before, 0);
     EXPECT_EQ(world.null->LastFrame().objects.size(), 51u);
     EXPECT_GT(fx.ParticleCount(), 0);
 }

@@ -1,24 +1,8 @@
 // Counts heap allocations, so it lives in a binary of its own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "UiTestKit.h"
-
-namespace {
-int g_allocations = 0;
-}
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -67,13 +51,13 @@ TEST(SteadyUiFrame, LayingOutDrawingAndRoutingTapsAllocatesNothing) {
     w.Step(5);
     ASSERT_EQ(clicks, 1);
 
-    const int before = g_allocations;
+    const int before = tests::Allocations();
     for (int i = 0; i < 20; ++i) {
         w.Tap({540, 300});
         w.Tap({540, 1800});
     }
     w.Step(20);
-    EXPECT_EQ(g_allocations - before, 0);
+    EXPECT_EQ(tests::Allocations() - before, 0);
     EXPECT_EQ(clicks, 21);
 }
 
