@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <stb/stb_image.h>
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <algorithm>
@@ -21,39 +19,14 @@
 #include "engine/render/RenderSystem.h"
 #include "game/app/DemoScene.h"
 #include "tests/support/LogCapture.h"
-
-// The GL driver and D-Bus, loaded by SDL and unloaded at exit, leave allocations that cannot be traced to a
-// module; leak checking of our own code runs in the headless render tests instead.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#include "tests/support/Picture.h"
+#include "tests/support/WindowTest.h"
 
 namespace {
 
 using namespace engine;
-
-bool HasDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    Color At(int x, int yFromBottom) const {
-        const int y = height - 1 - yFromBottom;
-        const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1};
-    }
-};
-
-Picture Load(const std::filesystem::path& path) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-    if (!data) return p;
-    p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
-    stbi_image_free(data);
-    return p;
-}
+using tests::HasDisplay;
+using tests::Picture;
 
 // Which block colour a shaded pixel is, by the direction of its colour rather than its brightness.
 int NearestBlock(Color c) {
@@ -77,7 +50,7 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
     std::string error;
     auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false, .visible = true}, error);
     ASSERT_NE(window, nullptr) << error;
-    const auto path = std::filesystem::temp_directory_path() / ("zarvo-window-test-" + std::to_string(::getpid()) + ".png");
+    const auto path = tests::TemporaryPngPath("zarvo-window-test");
     Picture picture;
     std::vector<Vec3> blockScreens;
     {
@@ -103,7 +76,7 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
             blockScreens.push_back(camera->WorldToScreenPoint(block->Position()));
         }
     }
-    picture = Load(path);
+    picture = tests::LoadPng(path);
     std::filesystem::remove(path);
     ASSERT_EQ(picture.width, window->DrawableWidth());
     ASSERT_EQ(picture.height, window->DrawableHeight());

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stb/stb_image.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,48 +12,22 @@
 #include "engine/render/GlesRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UI.h"
-
-// The GL driver and D-Bus, loaded by SDL and unloaded at exit, leave allocations that cannot be traced to a
-// module; leak checking of the UI runs in the headless tests instead.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#include "tests/support/Picture.h"
+#include "tests/support/WindowTest.h"
 
 namespace {
 
 using namespace engine;
 using namespace engine::ui;
-
-bool HasDisplay() {
-    const char* d = std::getenv("DISPLAY");
-    return d && *d;
-}
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    // Brightness of a pixel, y from the bottom as the overlay counts it.
-    int Brightness(int x, int yFromBottom) const {
-        const int y = height - 1 - yFromBottom;
-        const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        return (rgba[i] + rgba[i + 1] + rgba[i + 2]) / 3;
-    }
-};
-
-Picture Load(const std::filesystem::path& path) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
-    if (!data) return p;
-    p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4);
-    stbi_image_free(data);
-    return p;
-}
+using tests::HasDisplay;
+using tests::Picture;
 
 TEST(TextWindow, ElevenLanguagesRenderWithoutMissingGlyphs) {
     if (!HasDisplay()) GTEST_SKIP() << "no display";
     std::string error;
     auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false, .visible = true}, error);
     ASSERT_NE(window, nullptr) << error;
-    const auto path = std::filesystem::temp_directory_path() / ("zarvo-ui-text-" + std::to_string(::getpid()) + ".png");
+    const auto path = tests::TemporaryPngPath("zarvo-ui-text");
     std::vector<Rect> lineRects;
     int notdef = -1;
     int rasterised = 0;
@@ -107,7 +77,7 @@ TEST(TextWindow, ElevenLanguagesRenderWithoutMissingGlyphs) {
     }
     EXPECT_EQ(notdef, 0);
     EXPECT_GE(rasterised, 11);
-    const Picture picture = Load(path);
+    const Picture picture = tests::LoadPng(path);
     std::filesystem::remove(path);
     ASSERT_EQ(picture.width, window->DrawableWidth());
     ASSERT_EQ(picture.height, window->DrawableHeight());
