@@ -28,8 +28,9 @@ namespace {
 // Shorter blades leave the blade's far-end marker within the hero's ceiling rays on the next growth.
 constexpr float kMinBlade = 7;
 // Longer blades than this turn slowly and drive into the floor; the later tries are more careful.
-constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12};
-constexpr float kHeroClearance = 1.5f;
+constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
+// How far the hero keeps from fail boxes, per try; when nothing is safe at that distance, none is kept.
+constexpr float kHeroClearance[AutoplayBot::MaxTries] = {1.0f, 0.0f, 1.5f, 0.5f, 2.5f, 2.0f};
 constexpr float kFinalBlade = 30;
 constexpr float kAimWindow = 0.12f;
 constexpr int kStillFramesNeeded = 12;
@@ -48,7 +49,7 @@ int CurrentLevel() {
     return wrapper ? wrapper->GetСurrentLevel() : 0;
 }
 
-void AddBoxes(std::vector<Box2>& out, const char* tag) {
+void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
     for (engine::SceneObject* object : engine::FindAllWithTag(tag)) {
         for (auto* box : object->GetComponents<engine::BoxCollider>()) {
             const engine::Vec3 half = box->Size() * 0.5f;
@@ -61,7 +62,7 @@ void AddBoxes(std::vector<Box2>& out, const char* tag) {
                 hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
             }
             // The hero is a body, not a point: it keeps clear of the box by its own size.
-            out.push_back({{lo.x - kHeroClearance, lo.y - kHeroClearance}, {hi.x + kHeroClearance, hi.y + kHeroClearance}});
+            out.push_back({{lo.x - clearance, lo.y - clearance}, {hi.x + clearance, hi.y + clearance}});
         }
     }
 }
@@ -128,7 +129,7 @@ bool AutoplayBot::HeroResting() {
     return _stillFrames >= kStillFramesNeeded && control->Floored() && control->CanTapToGrow && !control->IsGrowing();
 }
 
-Terrain AutoplayBot::ReadTerrain() const {
+Terrain AutoplayBot::ReadTerrain(float clearance) const {
     Terrain terrain;
     terrain.floorAt = [](float x) -> std::optional<float> {
         // The hero and its blade are not floor.
@@ -140,7 +141,7 @@ Terrain AutoplayBot::ReadTerrain() const {
         }
         return top;
     };
-    AddBoxes(terrain.fail, "Fail");
+    AddBoxes(terrain.fail, "Fail", clearance);
     return terrain;
 }
 
@@ -154,7 +155,9 @@ void AutoplayBot::Play() {
             {
                 const engine::Vec3 hero = control->Object().Position();
                 const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
-                const Landing plan = PlanBlade(ReadTerrain(), {hero.x, control->FloorY()}, kMinBlade, kMaxBlade[attempt]);
+                const engine::Vec2 foot{hero.x, control->FloorY()};
+                Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, kMaxBlade[attempt]);
+                if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, kMaxBlade[0]);
                 _targetLong = plan.length;
             }
             _lastLong = control->CurrentLong;

@@ -32,7 +32,7 @@ struct AutoplayTotals {
 
 class AutoplayBot final : public engine::Subsystem {
 public:
-    static constexpr int MaxTries = 4;
+    static constexpr int MaxTries = 6;
     static constexpr int MaxFramesPerTry = 60 * 90;
 
     AutoplayBot(int levels, std::ostream& out) : _levels(levels), _out(out) {}
@@ -49,7 +49,7 @@ private:
     void Play();
     void PlayFinish();
     void EndTry(bool won);
-    Terrain ReadTerrain() const;
+    Terrain ReadTerrain(float clearance) const;
     void Down(engine::Vec2 at);
     void Up();
     bool HeroResting();

@@ -62,9 +62,9 @@ bool SafeLanding(const Terrain& terrain, engine::Vec2 foot, float length) {
 
 Landing PlanBlade(const Terrain& terrain, engine::Vec2 foot, float minLength, float maxLength) {
     for (float length = maxLength; length >= minLength; length -= 0.5f) {
-        if (SafeLanding(terrain, foot, length)) return {length, *RestingTip(terrain, foot, length)};
+        if (SafeLanding(terrain, foot, length)) return {length, *RestingTip(terrain, foot, length), true};
     }
-    return {minLength, {foot.x + minLength, foot.y}};
+    return {minLength, {foot.x + minLength, foot.y}, false};
 }
 
 }  // namespace game::app

@@ -24,6 +24,7 @@ struct Terrain {
 struct Landing {
     float length = 0;
     engine::Vec2 tip;
+    bool safe = false;
 };
 
 // Where the far end of a blade of this length comes to rest, or nothing when it never meets a floor.
