@@ -10,8 +10,13 @@ function(zarvo_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zarvo_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(_sanitizer_env)
+  if(ZARVO_SANITIZE)
+    # Third-party leaks that are not ours to fix are suppressed by name (cmake/lsan.supp).
+    set(_sanitizer_env ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "ZARVO_TEST=1" TIMEOUT 600)
+    PROPERTIES ENVIRONMENT "ZARVO_TEST=1" TIMEOUT 600 ${_sanitizer_env})
 endfunction()
 
 # zarvo_bench(name SOURCES ... DEPS ...): a Google Benchmark executable.
