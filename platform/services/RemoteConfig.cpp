@@ -49,7 +49,7 @@ RemoteConfig& RemoteConfig::DefaultInstance() {
     return world.AddSubsystem(std::make_unique<RemoteConfig>());
 }
 
-std::string RemoteConfig::ToText(const DefaultValue& value) {
+std::string ToText(const DefaultValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;

@@ -39,6 +39,8 @@ private:
 
 using DefaultValue = std::variant<std::int32_t, float, bool, std::string>;
 using DefaultTable = std::vector<std::pair<std::string, DefaultValue>>;
+// The text the service keeps for a default: "true"/"false", numbers in their shortest exact form.
+std::string ToText(const DefaultValue& value);
 
 struct ConfigSettings {
     std::uint64_t fetchTimeoutMilliseconds = 60000;
@@ -68,7 +70,6 @@ public:
     ConfigSettings Settings() const { return _settings; }
 
 private:
-    static std::string ToText(const DefaultValue& value);
     bool Fetch(std::map<std::string, std::string>& into) const;
 
     ConfigSettings _settings;
