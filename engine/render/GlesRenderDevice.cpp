@@ -19,16 +19,36 @@ constexpr int kEffectVertexFloats = 9;    // position, uv, colour
 constexpr int kOverlayVertexFloats = 8;   // position, uv, colour
 constexpr int kEvictAfterFrames = 300;    // uploads unused this long are released
 
+// The eye and fog uniforms of the programs that fog what they draw (the shaders' shared Fogged()).
+struct FogUniforms {
+    GLint eye = -1, enabled = -1, color = -1, range = -1;
+
+    void Find(GLuint program) {
+        eye = glGetUniformLocation(program, "u_eye");
+        enabled = glGetUniformLocation(program, "u_fog");
+        color = glGetUniformLocation(program, "u_fogColor");
+        range = glGetUniformLocation(program, "u_fogRange");
+    }
+    // On the program in use.
+    void Set(const Lighting& l, Vec3 eyePosition) const {
+        glUniform3f(eye, eyePosition.x, eyePosition.y, eyePosition.z);
+        glUniform1i(enabled, l.fog ? 1 : 0);
+        glUniform3f(color, l.fogColor.r, l.fogColor.g, l.fogColor.b);
+        glUniform2f(range, l.fogStart, l.fogEnd);
+    }
+};
+
 struct MeshProgram {
     GLuint id = 0;
     GLint viewProjection = -1, shader = -1, color = -1, colorTint = -1, rimColor = -1, emission = -1, rimPower = -1,
-          texture = -1, textureST = -1, lightDirection = -1, lightColor = -1, ambient = -1, eye = -1, fog = -1,
-          fogColor = -1, fogRange = -1;
+          texture = -1, textureST = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+    FogUniforms fog;
 };
 
 struct EffectProgram {
     GLuint id = 0;
-    GLint viewProjection = -1, color = -1, texture = -1, eye = -1, fog = -1, fogColor = -1, fogRange = -1;
+    GLint viewProjection = -1, color = -1, texture = -1;
+    FogUniforms fog;
 };
 
 struct OverlayProgram {
@@ -213,17 +233,11 @@ void GlesRenderDevice::State::SetFrameUniforms(const RenderFrame& f, const Camer
     const Color lc = l.hasLight ? l.lightColor : Color::Black();
     glUniform3f(mesh.lightColor, lc.r, lc.g, lc.b);
     glUniform3f(mesh.ambient, l.ambient.r, l.ambient.g, l.ambient.b);
-    glUniform3f(mesh.eye, view.position.x, view.position.y, view.position.z);
-    glUniform1i(mesh.fog, l.fog ? 1 : 0);
-    glUniform3f(mesh.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    glUniform2f(mesh.fogRange, l.fogStart, l.fogEnd);
+    mesh.fog.Set(l, view.position);
     glUniform1i(mesh.texture, 0);
     glUseProgram(effect.id);
     glUniformMatrix4fv(effect.viewProjection, 1, GL_FALSE, &view.viewProjection.m[0][0]);
-    glUniform3f(effect.eye, view.position.x, view.position.y, view.position.z);
-    glUniform1i(effect.fog, l.fog ? 1 : 0);
-    glUniform3f(effect.fogColor, l.fogColor.r, l.fogColor.g, l.fogColor.b);
-    glUniform2f(effect.fogRange, l.fogStart, l.fogEnd);
+    effect.fog.Set(l, view.position);
     glUniform1i(effect.texture, 0);
 }
 
@@ -325,18 +339,12 @@ GlesRenderDevice::GlesRenderDevice() : _state(std::make_unique<State>()) {
     m.lightDirection = u(m.id, "u_lightDirection");
     m.lightColor = u(m.id, "u_lightColor");
     m.ambient = u(m.id, "u_ambient");
-    m.eye = u(m.id, "u_eye");
-    m.fog = u(m.id, "u_fog");
-    m.fogColor = u(m.id, "u_fogColor");
-    m.fogRange = u(m.id, "u_fogRange");
+    m.fog.Find(m.id);
     EffectProgram& e = s.effect;
     e.viewProjection = u(e.id, "u_viewProjection");
     e.color = u(e.id, "u_color");
     e.texture = u(e.id, "u_texture");
-    e.eye = u(e.id, "u_eye");
-    e.fog = u(e.id, "u_fog");
-    e.fogColor = u(e.id, "u_fogColor");
-    e.fogRange = u(e.id, "u_fogRange");
+    e.fog.Find(e.id);
     OverlayProgram& o = s.overlay;
     o.screen = u(o.id, "u_screen");
     o.texture = u(o.id, "u_texture");

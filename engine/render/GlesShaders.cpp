@@ -1,8 +1,40 @@
 #include "engine/render/GlesShaders.h"
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace engine::gles {
+
+namespace {
+
+// The texts one after the other, as one constant string.
+template <std::size_t... N>
+constexpr auto Join(const char (&... parts)[N]) {
+    std::array<char, (N + ...) - sizeof...(N) + 1> joined{};
+    std::size_t at = 0;
+    const auto append = [&](const char* part, std::size_t size) {
+        for (std::size_t i = 0; i + 1 < size; ++i) joined[at++] = part[i];
+    };
+    (append(parts, N), ...);
+    return joined;
+}
+
+// Distance fog of the mesh and effect programs: full colour up to the range's start, fog colour from its end.
+constexpr char kFog[] = R"(
+uniform vec3 u_eye;
+uniform int u_fog;
+uniform vec3 u_fogColor;
+uniform vec2 u_fogRange;
+vec3 Fogged(vec3 c, vec3 world) {
+    if (u_fog == 0) return c;
+    float d = distance(u_eye, world);
+    float span = max(u_fogRange.y - u_fogRange.x, 1e-4);
+    return mix(u_fogColor, c, clamp((u_fogRange.y - d) / span, 0.0, 1.0));
+}
+)";
+
+}  // namespace
 
 // Shared lighting and fog; shader 0 unlit, 1 lit, 2 rim-lit tint.
 const char* const kMeshVertex = R"(#version 300 es
@@ -35,7 +67,7 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 300 es
+constexpr auto kMeshFragmentText = Join(R"(#version 300 es
 precision highp float;
 in vec3 v_world;
 in vec3 v_normal;
@@ -52,11 +84,8 @@ uniform vec4 u_textureST;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
-uniform vec3 u_eye;
-uniform int u_fog;
-uniform vec3 u_fogColor;
-uniform vec2 u_fogRange;
 out vec4 o_color;
+)", kFog, R"(
 void main() {
     vec4 base = u_color * v_color * texture(u_texture, v_uv * u_textureST.xy + u_textureST.zw);
     vec3 c = base.rgb;
@@ -71,14 +100,10 @@ void main() {
             c = base.rgb * u_colorTint.rgb * lit + u_rimColor.rgb * rim + u_emission.rgb;
         }
     }
-    if (u_fog != 0) {
-        float d = distance(u_eye, v_world);
-        float span = max(u_fogRange.y - u_fogRange.x, 1e-4);
-        c = mix(u_fogColor, c, clamp((u_fogRange.y - d) / span, 0.0, 1.0));
-    }
-    o_color = vec4(c, base.a);
+    o_color = vec4(Fogged(c, v_world), base.a);
 }
-)";
+)");
+const char* const kMeshFragment = kMeshFragmentText.data();
 
 const char* const kEffectVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
@@ -96,28 +121,21 @@ void main() {
 }
 )";
 
-const char* const kEffectFragment = R"(#version 300 es
+constexpr auto kEffectFragmentText = Join(R"(#version 300 es
 precision highp float;
 in vec3 v_world;
 in vec2 v_uv;
 in vec4 v_color;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
-uniform vec3 u_eye;
-uniform int u_fog;
-uniform vec3 u_fogColor;
-uniform vec2 u_fogRange;
 out vec4 o_color;
+)", kFog, R"(
 void main() {
     vec4 c = u_color * v_color * texture(u_texture, v_uv);
-    if (u_fog != 0) {
-        float d = distance(u_eye, v_world);
-        float span = max(u_fogRange.y - u_fogRange.x, 1e-4);
-        c.rgb = mix(u_fogColor, c.rgb, clamp((u_fogRange.y - d) / span, 0.0, 1.0));
-    }
-    o_color = c;
+    o_color = vec4(Fogged(c.rgb, v_world), c.a);
 }
-)";
+)");
+const char* const kEffectFragment = kEffectFragmentText.data();
 
 const char* const kOverlayVertex = R"(#version 300 es
 layout(location = 0) in vec2 a_position;
