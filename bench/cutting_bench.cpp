@@ -1,7 +1,6 @@
 // Per-frame cost (logic and physics, headless) while a blade sweeps through a block of 2,000 cubes.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "engine/app/TestHarness.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr double FrameBudgetMs = 1000.0 / 60.0;
 constexpr int SweepFrames = 120;
 
 struct SweepScene {
@@ -59,12 +58,6 @@ struct SweepScene {
     engine::SceneObject* pivot = nullptr;
 };
 
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
-    return values[index];
-}
-
 void BM_BladeSweepsThroughTwoThousandCubes(benchmark::State& state) {
     std::vector<double> frameMs;
     int cut = 0;
@@ -84,15 +77,10 @@ void BM_BladeSweepsThroughTwoThousandCubes(benchmark::State& state) {
         scene.reset();
         state.ResumeTiming();
     }
-    const double median = Percentile(frameMs, 0.5);
-    const double p99 = Percentile(frameMs, 0.99);
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = p99;
-    state.counters["median_of_budget"] = median / FrameBudgetMs;
-    state.counters["p99_of_budget"] = p99 / FrameBudgetMs;
+    const auto [median, p99] = bench::ReportFrameTimes(state, frameMs);
     state.counters["cubes_cut"] = cut;
     std::printf("blade sweep through 2,000 cubes: median %.2f ms (%.0f%% of the 16.7 ms frame), p99 %.2f ms (%.0f%%), %d cubes cut\n",
-                median, 100 * median / FrameBudgetMs, p99, 100 * p99 / FrameBudgetMs, cut);
+                median, 100 * median / bench::kFrameBudgetMs, p99, 100 * p99 / bench::kFrameBudgetMs, cut);
 }
 BENCHMARK(BM_BladeSweepsThroughTwoThousandCubes)->Unit(benchmark::kMillisecond)->Iterations(2);
 

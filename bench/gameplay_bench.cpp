@@ -2,10 +2,10 @@
 // cubes: median and 99th percentile against the 16.7 ms budget of a 60 fps frame.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Preferences.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 constexpr int kMeasuredFrames = 240;
 
 game::testing::Game SweepLevel() {
@@ -35,12 +34,6 @@ game::testing::Game SweepLevel() {
         const auto rig = game::content::BuildHeroRig({0, 0, 0});
         game::content::BuildCameraRig(*rig.hero);
     });
-}
-
-double Percentile(std::vector<double> values, double p) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
-    return values[index];
 }
 
 void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
@@ -60,12 +53,7 @@ void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
         }
         state.SetIterationTime(measured);  // the swept frames only, not building the level
     }
-    const double median = Percentile(frameMs, 0.5);
-    const double p99 = Percentile(frameMs, 0.99);
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = p99;
-    state.counters["median_of_budget"] = median / kFrameBudgetMs;
-    state.counters["p99_of_budget"] = p99 / kFrameBudgetMs;
+    bench::ReportFrameTimes(state, frameMs);
 }
 
 BENCHMARK(BM_FrameWhileSweepingThroughCubes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
