@@ -13,14 +13,11 @@
 #include "platform/ads/AdMediation.h"
 #include "platform/services/DependencyCheck.h"
 #include "platform/services/RemoteConfig.h"
+#include "tests/support/ObjectCount.h"
 
 namespace {
 
-int CountNamed(const std::string& name) {
-    int n = 0;
-    engine::World::Require().ForEachObject([&](engine::SceneObject& o) { n += o.Name() == name ? 1 : 0; }, true);
-    return n;
-}
+using tests::CountNamed;
 
 // A loading scene with the readiness object, the remote configuration and the ads, and a level.
 class ServicesInScenes : public ::testing::Test {

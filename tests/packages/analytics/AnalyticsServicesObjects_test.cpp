@@ -11,16 +11,13 @@
 #include "platform/product-analytics/ProductAnalyticsService.h"
 #include "platform/services/DependencyCheck.h"
 #include "platform/social/SocialSdk.h"
+#include "tests/support/ObjectCount.h"
 
 namespace {
 using packages::analytics::AnalyticsManager;
 using packages::analytics::AnalyticsServicesObjects;
 
-int CountNamed(const std::string& name) {
-    int n = 0;
-    engine::World::Require().ForEachObject([&](engine::SceneObject& o) { n += o.Name() == name ? 1 : 0; }, true);
-    return n;
-}
+using tests::CountNamed;
 
 class AnalyticsServicesInScenes : public ::testing::Test {
 protected:
