@@ -21,6 +21,26 @@ float SweepOf(float dx, float dy, FillOrigin origin, bool clockwise) {
     if (sweep < 0) sweep += 360;
     return sweep / 360.0f;
 }
+
+// One axis of a linear fill: the rect's start and length along it, and the texture coordinate that follows it.
+struct FillAxis {
+    float engine::Rect::*start;
+    float engine::Rect::*length;
+    float Vec2::*uv;
+};
+constexpr FillAxis kAlongX{&engine::Rect::x, &engine::Rect::width, &Vec2::x};
+constexpr FillAxis kAlongY{&engine::Rect::y, &engine::Rect::height, &Vec2::y};
+
+// Cuts the quad down to the fraction f of r along the axis, kept at its far end when fromFarEnd.
+void FillAlong(FillAxis axis, OverlayQuad& quad, const engine::Rect& r, const Sprite& sprite, float f, bool fromFarEnd) {
+    if (fromFarEnd) {
+        quad.rect.*axis.start = r.*axis.start + r.*axis.length * (1 - f);
+        quad.uv0.*axis.uv = Lerp(sprite.uv0.*axis.uv, sprite.uv1.*axis.uv, 1 - f);
+    } else {
+        quad.uv1.*axis.uv = Lerp(sprite.uv0.*axis.uv, sprite.uv1.*axis.uv, f);
+    }
+    quad.rect.*axis.length = r.*axis.length * f;
+}
 }  // namespace
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
@@ -38,25 +58,8 @@ void Image::Draw(DrawContext& context, const engine::Rect& r, float alpha) {
     }
     if (_fillAmount <= 0) return;
     const float f = _fillAmount;
-    if (fillMethod == FillMethod::Horizontal) {
-        if (fillOrigin == 1) {
-            quad.rect.x = r.x + r.width * (1 - f);
-            quad.uv0.x = Lerp(sprite.uv0.x, sprite.uv1.x, 1 - f);
-        } else {
-            quad.uv1.x = Lerp(sprite.uv0.x, sprite.uv1.x, f);
-        }
-        quad.rect.width = r.width * f;
-        context.Submit(quad);
-        return;
-    }
-    if (fillMethod == FillMethod::Vertical) {
-        if (fillOrigin == 1) {
-            quad.rect.y = r.y + r.height * (1 - f);
-            quad.uv0.y = Lerp(sprite.uv0.y, sprite.uv1.y, 1 - f);
-        } else {
-            quad.uv1.y = Lerp(sprite.uv0.y, sprite.uv1.y, f);
-        }
-        quad.rect.height = r.height * f;
+    if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
+        FillAlong(fillMethod == FillMethod::Horizontal ? kAlongX : kAlongY, quad, r, sprite, f, fillOrigin == 1);
         context.Submit(quad);
         return;
     }
