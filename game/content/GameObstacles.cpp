@@ -110,11 +110,11 @@ const std::vector<Entry>& Entries() {
         e.push_back(StepEntry("StepDown", "D2", -2, 1));
         e.push_back(GapEntry("G3", 3, 1));
         e.push_back(GapEntry("G5", 5, 2));
-        e.push_back(GapEntry("G8", 8, 3));
+        e.push_back(GapEntry("G6", 6, 3));
         e.push_back(HazardEntry("Danger", "X2", 2, true, 2));
-        e.push_back(HazardEntry("Danger", "X4", 4, true, 3));
+        e.push_back(HazardEntry("Danger", "X3", 3, true, 3));
         e.push_back(HazardEntry("Spikes", "K2", 2, false, 2));
-        e.push_back(HazardEntry("Spikes", "K3", 3, false, 3));
+        e.push_back(HazardEntry("Spikes", "K1", 1, false, 3));
         e.push_back(CrystalEntry("Field", "C1", BlockShape::Wall, 6, 3, 11, 3));
         e.push_back(CrystalEntry("Wall", "C2", BlockShape::Wall, 4, 8, 9, 2));
         e.push_back(CrystalEntry("Pile", "C3", BlockShape::Pyramid, 10, 5, 15, 4));
