@@ -1,6 +1,7 @@
 #include "game/level/Control.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConfigurableJoint.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
@@ -116,6 +118,9 @@ void Control::ConditionsForGrowth() {
 
     MidleStick->SetLocalPosition({0, _growingStick->LocalPosition().y - StickParent->Position().y, 0});
     MidleStick->SetLocalScale({kShaftScale.x, 0, kShaftScale.z});
+    // The far end starts again with the length; left at the last blade's length (or where a break put
+    // it) it would stand above the hero.
+    if (engine::SceneObject* end = _stickController->end.Get()) end->SetLocalPosition({});
 
     _startTap = false;
     _canGrow = true;
@@ -137,12 +142,23 @@ void Control::FitShaft(float length) {
     if (engine::SceneObject* end = _stickController->end.Get()) end->SetLocalPosition({0, length, 0});
 }
 
+std::uint32_t Control::SurroundingsMask() const {
+    // The blade's own parts are neither ceiling nor floor to the hero riding it; its far end moves with
+    // the blade's physics step, so it cannot be told apart from a real ceiling by where it is.
+    std::uint32_t mask = engine::LayerMask::kDefaultRaycastLayers;
+    for (const engine::SceneObject* part : {StickParent.Get(), MidleStick.Get()}) {
+        if (part != nullptr) mask &= ~(1u << part->Layer());
+    }
+    return mask;
+}
+
 bool Control::CeilingClose() const {
     const engine::Vec3 hero = Object().Position();
+    const std::uint32_t mask = SurroundingsMask();
     engine::RaycastHit hit;
     for (const float k : kCeilingRayOffsets) {
         const engine::Vec3 origin{hero.x + k, hero.y + kCeilingRayHeight, hero.z};
-        if (engine::Physics::Raycast(origin, engine::Vec3::Up(), hit, static_cast<float>(CeilingSearchDistance)) &&
+        if (engine::Physics::Raycast(origin, engine::Vec3::Up(), hit, static_cast<float>(CeilingSearchDistance), mask) &&
             hit.distance < static_cast<float>(CeilingSearchDistance)) {
             return true;
         }
@@ -257,9 +273,13 @@ engine::Routine Control::ShrinkAway(engine::Ref<engine::SceneObject> blade) {
 
 void Control::FindFloor() {
     const engine::Vec3 hero = Object().Position();
+    const std::uint32_t mask = SurroundingsMask();
     engine::RaycastHit hit;
     for (const float dx : kFloorRayOffsets) {
-        if (!engine::Physics::Raycast({hero.x + dx, hero.y, hero.z}, engine::Vec3::Down(), hit)) continue;
+        if (!engine::Physics::Raycast({hero.x + dx, hero.y, hero.z}, engine::Vec3::Down(), hit, engine::Physics::kInfinity,
+                                      mask)) {
+            continue;
+        }
         const engine::SceneObject* object = hit.Object();
         if (object != nullptr && IsFloorTag(*object, hit.distance)) {
             if (!_isGrowing) _floored = true;

@@ -3,6 +3,7 @@
 // its foot and pushes it over so it falls forward with the hero riding on top; when the fall comes to
 // rest the hero is set free and the used blade is left behind. Also floor, ceiling, air spin, the
 // hero's triggers, fail and continue.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -99,6 +100,7 @@ private:
     void ConditionsForGrowth();
     void Growth();
     bool CeilingClose() const;
+    std::uint32_t SurroundingsMask() const;
     void SetAnchor();
     void FindFloor();
     void CreateGarbage(engine::SceneObject& blade);
