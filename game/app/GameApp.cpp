@@ -24,6 +24,7 @@
 #include "game/app/StartupScene.h"
 #include "game/content/SampleScene.h"
 #include "game/content/SandboxScene.h"
+#include "packages/screens/LunavexBasePersistentFields.h"
 
 namespace game::app {
 namespace {
@@ -44,12 +45,17 @@ std::unique_ptr<engine::RenderDevice> MakeDevice(bool windowed) {
 }
 }  // namespace
 
-int RunGame(const engine::Options& options) {
+int RunGame(const GameOptions& gameOptions) {
+    const engine::Options& options = gameOptions.engine;
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     engine::SetLanguageOverride(options.lang);  // before the UI system picks its fonts
     const auto dataFolder = engine::DataFolder::Path();
     engine::Log::SetFile((dataFolder / "zarvo.log").string());
     engine::Preferences::Open(engine::Preferences::DefaultPath());
+    // Before the first scene reads it, so the level controller and the bot both start there.
+    if (gameOptions.startLevel > 0) {
+        engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, gameOptions.startLevel);
+    }
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     } else {

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/app/CommandLine.h"
+#include "game/app/GameCommandLine.h"
 
 namespace game::app {
 
 // Sets up the data folder, log, preferences and devices, then runs the game; returns the exit status.
-int RunGame(const engine::Options& options);
+int RunGame(const GameOptions& gameOptions);
 
 }  // namespace game::app

@@ -2,17 +2,17 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "engine/app/CommandLine.h"
 #include "game/app/GameApp.h"
+#include "game/app/GameCommandLine.h"
 
 int main(int argc, char** argv) {
-    const engine::ParsedCommandLine parsed = engine::ParseCommandLine(argc, argv);
+    const game::app::ParsedGameCommandLine parsed = game::app::ParseGameCommandLine(argc, argv);
     if (!parsed.ok()) {
-        std::cerr << "zarvo: " << parsed.error << "\n" << engine::Usage("zarvo");
+        std::cerr << "zarvo: " << parsed.error << "\n" << game::app::GameUsage("zarvo");
         return 2;
     }
-    if (parsed.options.help) {
-        std::cout << engine::Usage("zarvo");
+    if (parsed.options.engine.help) {
+        std::cout << game::app::GameUsage("zarvo");
         return 0;
     }
     return game::app::RunGame(parsed.options);

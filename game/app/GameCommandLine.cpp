@@ -1,0 +1,57 @@
+#include "game/app/GameCommandLine.h"
+
+#include <charconv>
+
+namespace game::app {
+
+namespace {
+
+constexpr const char* kStartLevel = "--start-level";
+
+bool ParseLevel(const std::string& text, int& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && out >= 1;
+}
+
+}  // namespace
+
+ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args) {
+    ParsedGameCommandLine result;
+    std::vector<std::string> engineArgs;
+    engineArgs.reserve(args.size());
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != kStartLevel) {
+            engineArgs.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            result.error = std::string(kStartLevel) + " needs a value";
+            return result;
+        }
+        const std::string& text = args[++i];
+        if (!ParseLevel(text, result.options.startLevel)) {
+            result.error = std::string(kStartLevel) + " needs a level number from 1, not '" + text + "'";
+            return result;
+        }
+    }
+    engine::ParsedCommandLine parsed = engine::ParseCommandLine(engineArgs);
+    result.options.engine = std::move(parsed.options);
+    result.error = std::move(parsed.error);
+    return result;
+}
+
+ParsedGameCommandLine ParseGameCommandLine(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseGameCommandLine(args);
+}
+
+std::string GameUsage(const std::string& program) {
+    return engine::Usage(program) +
+           "  --start-level K     begin at level K, stored as the current level (with --autoplay, the bot\n"
+           "                      plays levels K, K+1, ...)\n";
+}
+
+}  // namespace game::app

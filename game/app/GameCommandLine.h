@@ -1,0 +1,25 @@
+#pragma once
+// The game's command line: the engine's options plus what only the game knows of, such as levels.
+#include <string>
+#include <vector>
+
+#include "engine/app/CommandLine.h"
+
+namespace game::app {
+
+struct GameOptions {
+    engine::Options engine;
+    int startLevel = 0;  // 0 keeps the stored level
+};
+
+struct ParsedGameCommandLine {
+    GameOptions options;
+    std::string error;  // empty when the line was understood
+    bool ok() const { return error.empty(); }
+};
+
+ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args);
+ParsedGameCommandLine ParseGameCommandLine(int argc, char** argv);
+std::string GameUsage(const std::string& program);
+
+}  // namespace game::app

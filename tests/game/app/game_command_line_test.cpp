@@ -1,0 +1,54 @@
+// The game's own options on top of the engine's command line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/app/GameCommandLine.h"
+
+namespace {
+
+using game::app::ParseGameCommandLine;
+
+TEST(GameCommandLine, TheStartLevelIsTakenOutAndTheRestGoesToTheEngine) {
+    const auto parsed = ParseGameCommandLine(
+        std::vector<std::string>{"--autoplay", "30", "--start-level", "61", "--headless", "--data-dir", "shard"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.startLevel, 61);
+    EXPECT_EQ(parsed.options.engine.autoplay, 30);
+    EXPECT_TRUE(parsed.options.engine.headless);
+    EXPECT_EQ(parsed.options.engine.dataDir, "shard");
+
+    const auto without = ParseGameCommandLine(std::vector<std::string>{"--autoplay", "2"});
+    ASSERT_TRUE(without.ok());
+    EXPECT_EQ(without.options.startLevel, 0);
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* mentions;
+};
+
+class GameCommandLineRejects : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(GameCommandLineRejects, WithAMessageNamingTheProblem) {
+    const auto parsed = ParseGameCommandLine(GetParam().args);
+    EXPECT_FALSE(parsed.ok());
+    EXPECT_NE(parsed.error.find(GetParam().mentions), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, GameCommandLineRejects,
+                         ::testing::Values(BadLine{{"--start-level"}, "--start-level needs a value"},
+                                           BadLine{{"--start-level", "0"}, "'0'"},
+                                           BadLine{{"--start-level", "-3"}, "'-3'"},
+                                           BadLine{{"--start-level", "7x"}, "'7x'"},
+                                           BadLine{{"--start-level", "5", "--bogus"}, "unknown option '--bogus'"}));
+
+TEST(GameCommandLine, TheUsageTextNamesTheStartLevelAfterTheEngineOptions) {
+    const std::string usage = game::app::GameUsage("zarvo");
+    const auto ours = usage.find("--start-level K");
+    ASSERT_NE(ours, std::string::npos);
+    EXPECT_LT(usage.find("--autoplay N"), ours);
+}
+
+}  // namespace
