@@ -25,12 +25,13 @@ namespace game::app {
 
 namespace {
 
-// Shorter blades leave the blade's far-end marker within the hero's ceiling rays on the next growth.
-constexpr float kMinBlade = 7;
+// Shorter blades hardly move the hero.
+constexpr float kMinBlade = 3;
 // Longer blades than this turn slowly and drive into the floor; the later tries are more careful.
 constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 // How far the hero keeps from fail boxes, per try; when nothing is safe at that distance, none is kept.
-constexpr float kHeroClearance[AutoplayBot::MaxTries] = {1.0f, 0.0f, 1.5f, 0.5f, 2.5f, 2.0f};
+// A hero dropping next to spikes is caught by them up to about two units away.
+constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
 constexpr float kFinalBlade = 30;
 constexpr float kAimWindow = 0.12f;
 constexpr int kStillFramesNeeded = 12;
