@@ -45,6 +45,21 @@ int NearestBlock(Color c) {
     return best;
 }
 
+// The window's own frames, but a fixed clock: the picture then does not depend on how loaded the machine is.
+class FixedClockDriver final : public FrameDriver {
+public:
+    explicit FixedClockDriver(FrameDriver& inner) : _inner(inner) {}
+    bool BeginFrame(float& unscaledDelta) override {
+        const bool keepRunning = _inner.BeginFrame(unscaledDelta);
+        unscaledDelta = 1.0f / 60.0f;
+        return keepRunning;
+    }
+    void EndFrame() override { _inner.EndFrame(); }
+
+private:
+    FrameDriver& _inner;
+};
+
 TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
     if (!HasDisplay()) GTEST_SKIP() << "no display";
     std::string error;
@@ -66,7 +81,8 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
         limits.afterFrame = [&](int frame) {
             if (frame == 4) render.RequestScreenshot(path.string());
         };
-        EXPECT_EQ(RunFrames(world, *window, limits), 5);
+        FixedClockDriver driver(*window);
+        EXPECT_EQ(RunFrames(world, driver, limits), 5);
         ASSERT_TRUE(render.LastScreenshotWritten());
         const Camera* camera = Camera::Main();
         ASSERT_NE(camera, nullptr);
