@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/GameObstacles.h"
 #include "game/content/LevelMaterials.h"
-#include "game/content/MapPieces.h"
+#include "game/content/MapFixtures.h"
 #include "game/content/WorldThemes.h"
 #include "game/fx/ColorChanger.h"
 #include "game/level/CrystalRushLevelGetterMono.h"

@@ -1,4 +1,4 @@
-#include "game/content/MapPieces.h"
+#include "game/content/MapFixtures.h"
 
 #include <array>
 #include <memory>
