@@ -8,7 +8,7 @@ PACKAGES=(
   libbullet-dev
   libsdl2-dev libsdl2-ttf-dev libharfbuzz-dev libfreetype-dev
   libgles-dev libegl-dev libgl1-mesa-dri
-  fonts-noto-core fonts-noto-cjk
+  fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   libsqlite3-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
