@@ -100,6 +100,8 @@ void AutoplayBot::OnEndFrame() {
     }
     const auto* map = manager->GetComponent<level::MapBuilder>();
     if (map == nullptr || !map->MapBuilt()) return;
+    if (_finishName.empty()) _finishName = FinishName();
+    if (PlaySetPiece()) return;
     const auto* zone = engine::FindObjectOfType<finish::FinishStart>();
     if (zone != nullptr && zone->Finished) {
         PlayFinish();
@@ -116,9 +118,30 @@ void AutoplayBot::BeginTry(level::GameManager& manager) {
     _reward = -1;
     _failed = false;
     _stillFrames = 0;
+    _finishName.clear();
+    _setPiece.Reset();
     if (_pointerDown) Up();
     manager.finished.AddListener([this](int reward) { _reward = reward; });
     manager.failed.AddListener([this] { _failed = true; });
+}
+
+bool AutoplayBot::PlaySetPiece() {
+    const SetPieceMove move = _setPiece.Next();
+    switch (move.kind) {
+        case SetPieceMove::Kind::Play: return false;
+        case SetPieceMove::Kind::Wait:
+            if (_pointerDown) Up();
+            return true;
+        case SetPieceMove::Kind::Tap:
+            if (_pointerDown) {
+                Up();
+            } else {
+                Down(move.at);
+            }
+            return true;
+        case SetPieceMove::Kind::Hold: break;
+    }
+    return false;
 }
 
 bool AutoplayBot::HeroResting() {
@@ -231,9 +254,10 @@ void AutoplayBot::EndTry(bool won) {
         if (!_failed) engine::Scenes().LoadScene(content::SampleSceneName);
         return;
     }
-    AutoplayResult result{level, won, won ? _reward : 0, _levelFrames, _tries};
+    AutoplayResult result{level, won, won ? _reward : 0, _levelFrames, _tries, _finishName};
     _out << "autoplay: level " << result.level << " " << (won ? "won" : "failed") << ", diamonds " << result.diamonds
-         << ", frames " << result.frames << ", tries " << result.tries << "\n";
+         << ", frames " << result.frames << ", tries " << result.tries << ", finish "
+         << (result.finish.empty() ? "-" : result.finish) << "\n";
     if (won) {
         ++_totals.won;
         _totals.diamonds += result.diamonds;

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/app/LandingPlanner.h"
+#include "game/app/SetPiecePlayer.h"
 
 namespace game::level {
 class GameManager;
@@ -22,6 +23,7 @@ struct AutoplayResult {
     int diamonds = 0;
     int frames = 0;
     int tries = 0;
+    std::string finish;
 };
 
 struct AutoplayTotals {
@@ -53,6 +55,8 @@ private:
     void Down(engine::Vec2 at);
     void Up();
     bool HeroResting();
+    // True when the set piece decided this frame.
+    bool PlaySetPiece();
 
     int _levels;
     std::ostream& _out;
@@ -72,6 +76,8 @@ private:
     bool _pointerDown = false;
     engine::Vec2 _pointerAt;
     AutoplayTotals _totals;
+    SetPiecePlayer _setPiece;
+    std::string _finishName;
 };
 
 }  // namespace game::app

@@ -10,6 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
+#include "game/content/FinishParts.h"
+#include "game/content/FinishSetPieces.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/FinishDiamonds.h"
@@ -30,46 +32,6 @@ constexpr float kFirstBlockX = 12;
 constexpr std::array<int, 10> kRowRewards = {10, 20, 30, 40, 50, 60, 80, 100, 150, 200};
 constexpr std::array<int, 11> kPartRewards = {200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 1000};
 
-engine::MaterialPtr FinishMaterial(int i) {
-    static const std::array<engine::MaterialPtr, 2> materials = {
-        engine::MakeMaterial("FinishBlockA", engine::ShaderKind::Lit, {0.95f, 0.75f, 0.2f}),
-        engine::MakeMaterial("FinishBlockB", engine::ShaderKind::Lit, {0.95f, 0.45f, 0.25f})};
-    return materials[static_cast<std::size_t>(i % 2)];
-}
-
-engine::SceneObject& Slab(engine::SceneObject& parent, const char* name, engine::Vec3 centre, engine::Vec3 size,
-                          const engine::MaterialPtr& material, bool solid) {
-    engine::SceneObject& slab = parent.CreateChild(name);
-    slab.SetLocalPosition(centre);
-    slab.SetLocalScale(size);
-    slab.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, material);
-    if (solid) slab.AddComponent<engine::BoxCollider>();
-    return slab;
-}
-
-engine::BoxCollider& Trigger(engine::SceneObject& object, engine::Vec3 centre, engine::Vec3 size) {
-    auto& box = object.AddComponent<engine::BoxCollider>(size);
-    box.SetCenter(centre);
-    box.SetTrigger(true);
-    return box;
-}
-
-// The zone that takes the hero over: it spans the whole finish, so every arrival enters it.
-void FinishZone(engine::SceneObject& root, float length) {
-    engine::SceneObject& zone = root.CreateChild("FinishStart");
-    Trigger(zone, {length * 0.5f + 1, 30, 0}, {length - 2, 64, 12});
-    auto& start = zone.AddComponent<finish::FinishStart>();
-    engine::SceneObject& point = root.CreateChild("FinishPoint");
-    point.SetLocalPosition({FinishPointX, 1.5f, 0});
-    start.FinishPoint = &point;
-    engine::SceneObject& gate = Slab(root, "FinishGate", {2, 6, 0}, {0.6f, 12, 14}, FinishMaterial(0), false);
-    start.FinishBlock = &gate;
-}
-
-void EndWall(engine::SceneObject& root, float x) {
-    Slab(root, "EndWall", {x + 1, 30, 0}, {2, 60, 30}, Level().groundSide, true);
-}
-
 void BuildSimpleFinishRow(engine::SceneObject& root) {
     AddSegment(root, FinishLength);
     FinishZone(root, FinishLength);
@@ -85,9 +47,7 @@ void BuildSimpleFinishRow(engine::SceneObject& root) {
         finish._allowStickCollision = true;
         engine::SceneObject& look = Slab(block, "Block", {0, 0.15f, 0}, {width - 0.2f, 0.3f, 10}, FinishMaterial(static_cast<int>(i)), false);
         finish._finishBlock = {&look};
-        engine::SceneObject& label = block.CreateChild("Label");
-        label.SetLocalPosition({0, 0.5f, -5});
-        finish._textMesh = &label.AddComponent<finish::RewardLabel>();
+        finish._textMesh = &Label(block, {0, 2.2f, -5.5f});
     }
     EndWall(root, FinishLength);
 }
@@ -129,13 +89,9 @@ void BuildMovingPlatform(engine::SceneObject& root) {
     auto& diamonds = chest.AddComponent<finish::FinishDiamonds>();
     diamonds._initPoint = &chest;
     diamonds._openParticle = platform._waterParticle;
-    diamonds._diamondPref = {"FinishDiamond", [](engine::SceneObject& d) {
-                                 d.SetLocalScale({0.8f, 0.8f, 0.8f});
-                                 d.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Level().diamond);
-                             }};
+    diamonds._diamondPref = FlyingDiamond(false);
     platform._diamonds = &diamonds;
-    engine::SceneObject& label = platformObject.CreateChild("RewardLabel");
-    platform._currentRewardText = &label.AddComponent<finish::RewardLabel>();
+    platform._currentRewardText = &Label(platformObject, {(kBasinLeft + kBasinRight) * 0.5f, 8, 0}, 1.0f);
 
     engine::SceneObject& deadZone = root.CreateChild("DeadZone");
     Trigger(deadZone, {FinishPointX, 3, 0}, {4, 6, 12});
@@ -181,7 +137,7 @@ FinishSet GameFinishes() {
     const engine::Template& platform = MovingPlatformFinish();
     set.firstLevels = row;
     set.crystal = row;
-    set.base = {row, platform};
+    set.base = {RocketFinishPiece(), CatapultFinishPiece(), row, platform};
     set.advanced = {platform, row, platform, row};
     set.combined = {platform, row};
     set.shop1 = row;

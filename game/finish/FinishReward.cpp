@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/animation/Animator.h"
+#include "game/level/Control.h"
 #include "game/level/GameManager.h"
 
 namespace game::finish {
@@ -25,5 +28,16 @@ bool SendFinalState(int reward) {
 }
 
 void ResetLevelDiamonds() { engine::Preferences::SetInt(LevelDiamondsPrefs, 0); }
+
+void ShakeCamera() {
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        if (auto* animator = camera->Object().GetComponent<engine::Animator>()) animator->SetTrigger("Drag");
+    }
+}
+
+level::Control* FindHero() {
+    engine::SceneObject* hero = engine::Find("Hero");
+    return hero != nullptr ? hero->GetComponent<level::Control>() : nullptr;
+}
 
 }  // namespace game::finish

@@ -3,6 +3,10 @@
 // "GameManager" with its reward; multiplier finishes pay the level's diamonds times their factor.
 #include <string>
 
+namespace game::level {
+class Control;
+}
+
 namespace game::finish {
 
 inline constexpr const char* LevelDiamondsPrefs = "LevelDiamonds";
@@ -14,5 +18,9 @@ std::string RewardLabelText(int reward, bool multiplication);
 // False (with an error logged) when the scene has no level controller.
 bool SendFinalState(int reward);
 void ResetLevelDiamonds();
+// The "Drag" shake of the main camera, when its object has an animator.
+void ShakeCamera();
+// The hero control of "Hero", or null.
+level::Control* FindHero();
 
 }  // namespace game::finish

@@ -40,6 +40,7 @@ public:
     int Reward() const;
     bool Landed() const { return _finished; }
     bool Paid() const { return _paid; }
+    bool InEnding() const { return _ending; }
 
     bool _multiplication = false;
     engine::Ref<RewardLabel> _textMesh;

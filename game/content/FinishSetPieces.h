@@ -1,0 +1,19 @@
+#pragma once
+// The set-piece finishes, one template each, and their reward ranges as authored (what the tests hold
+// each of them to).
+#include "engine/core/Template.h"
+
+namespace game::content {
+
+struct RewardRange {
+    int min = 0;
+    int max = 0;
+};
+
+const engine::Template& RocketFinishPiece();
+inline constexpr RewardRange RocketRewards{40, 400};
+
+const engine::Template& CatapultFinishPiece();
+inline constexpr RewardRange CatapultRewards{20, 300};
+
+}  // namespace game::content
