@@ -1,4 +1,4 @@
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,12 +14,12 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
 #include "game/finish/FinishStart.h"
-#include "game/level/BladeBuilder.h"
-#include "game/level/CamMove.h"
+#include "game/hero/BladeBuilder.h"
+#include "game/hero/CamMove.h"
 #include "game/level/GameManager.h"
-#include "game/level/ReturnParticle.h"
-#include "game/level/ReturningPlayerToGame.h"
-#include "game/level/Stick.h"
+#include "game/hero/ReturnParticle.h"
+#include "game/hero/ReturningPlayerToGame.h"
+#include "game/hero/Stick.h"
 #include "game/obstacles/Diamond.h"
 #include "game/sound/SoundController.h"
 #include "packages/remote-config/LunavexConfig.h"

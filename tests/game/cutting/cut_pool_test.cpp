@@ -3,10 +3,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/content/CubeBlocks.h"
-#include "game/level/CubesInfo.h"
-#include "game/level/CutableObject.h"
-#include "game/level/PoolOfCutableCubes.h"
-#include "tests/game/level/CutScene.h"
+#include "game/cutting/CubesInfo.h"
+#include "game/cutting/CutableObject.h"
+#include "game/cutting/PoolOfCutableCubes.h"
+#include "tests/game/cutting/CutScene.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/content/CubeBlocks.h"
-#include "game/level/ColorSet.h"
-#include "game/level/ColorsHolder.h"
-#include "tests/game/level/CutScene.h"
+#include "game/cutting/ColorSet.h"
+#include "game/cutting/ColorsHolder.h"
+#include "tests/game/cutting/CutScene.h"
 
 namespace {
 

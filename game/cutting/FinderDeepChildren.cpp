@@ -1,6 +1,6 @@
-#include "game/level/FinderDeepChildren.h"
+#include "game/cutting/FinderDeepChildren.h"
 
-#include "game/level/CutableObject.h"
+#include "game/cutting/CutableObject.h"
 
 namespace game::level {
 

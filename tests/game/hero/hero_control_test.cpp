@@ -5,10 +5,10 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Preferences.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
-#include "game/level/Stick.h"
-#include "tests/game/level/HeroScene.h"
+#include "game/hero/Stick.h"
+#include "tests/game/hero/HeroScene.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/level/ColorSet.h"
+#include "game/cutting/ColorSet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/level/ColorsHolder.h"
-#include "game/level/CutableObject.h"
-#include "game/level/FinderDeepChildren.h"
+#include "game/cutting/ColorsHolder.h"
+#include "game/cutting/CutableObject.h"
+#include "game/cutting/FinderDeepChildren.h"
 
 namespace game::level {
 

@@ -13,7 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Preferences.h"
-#include "game/level/CuttingLevelProgress.h"
+#include "game/cutting/CuttingLevelProgress.h"
 #include "game/ui/LevelProgressSliderInfo.h"
 #include "packages/availability/ServicesAvailabilityComponent.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"

@@ -1,4 +1,4 @@
-#include "game/level/ReturningPlayerToGameMono.h"
+#include "game/hero/ReturningPlayerToGameMono.h"
 
 #include "engine/core/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/CuttingLevelProgress.h"
+#include "game/cutting/CuttingLevelProgress.h"
 
 #include "engine/core/World.h"
 #include "game/ui/LevelProgressSliderInfo.h"

@@ -1,4 +1,4 @@
-#include "game/level/SetMaterialAfterCut.h"
+#include "game/cutting/SetMaterialAfterCut.h"
 
 #include "engine/render/Renderer.h"
 

@@ -1,10 +1,10 @@
-#include "game/level/CubesInfo.h"
+#include "game/cutting/CubesInfo.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/level/CutableObject.h"
-#include "game/level/FinderDeepChildren.h"
-#include "game/level/PoolOfCutableCubes.h"
+#include "game/cutting/CutableObject.h"
+#include "game/cutting/FinderDeepChildren.h"
+#include "game/cutting/PoolOfCutableCubes.h"
 
 namespace game::level {
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/content/SandboxScene.h"
-#include "game/level/Control.h"
-#include "game/level/Stick.h"
+#include "game/hero/Control.h"
+#include "game/hero/Stick.h"
 #include "game/testing/GameHarness.h"
 
 namespace {

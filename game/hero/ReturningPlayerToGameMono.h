@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/level/ReturningPlayerToGame.h"
+#include "game/hero/ReturningPlayerToGame.h"
 
 namespace game::level {
 

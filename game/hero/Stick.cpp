@@ -1,4 +1,4 @@
-#include "game/level/Stick.h"
+#include "game/hero/Stick.h"
 
 #include <exception>
 #include <vector>
@@ -14,9 +14,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/animation/Animator.h"
-#include "game/level/BladeBuilder.h"
-#include "game/level/CamMove.h"
-#include "game/level/Control.h"
+#include "game/hero/BladeBuilder.h"
+#include "game/hero/CamMove.h"
+#include "game/hero/Control.h"
 #include "game/obstacles/Diamond.h"
 #include "game/sound/ASMRController.h"
 #include "game/sound/SoundController.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
-#include "game/level/ICutableObject.h"
+#include "game/cutting/ICutableObject.h"
 
 namespace engine {
 class BoxCollider;

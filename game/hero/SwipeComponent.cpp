@@ -1,9 +1,9 @@
-#include "game/level/SwipeComponent.h"
+#include "game/hero/SwipeComponent.h"
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
 #include "packages/analytics/AnalyticsManager.h"
 

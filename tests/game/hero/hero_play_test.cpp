@@ -3,9 +3,9 @@
 
 #include "engine/physics/RigidBody.h"
 #include "game/content/SandboxScene.h"
-#include "game/level/Control.h"
-#include "game/level/CuttingLevelProgress.h"
-#include "game/level/Stick.h"
+#include "game/hero/Control.h"
+#include "game/cutting/CuttingLevelProgress.h"
+#include "game/hero/Stick.h"
 #include "game/testing/GameHarness.h"
 
 namespace {

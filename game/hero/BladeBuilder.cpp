@@ -1,4 +1,4 @@
-#include "game/level/BladeBuilder.h"
+#include "game/hero/BladeBuilder.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"

@@ -7,10 +7,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/content/CubeBlocks.h"
 #include "game/content/CutMaterials.h"
-#include "game/level/CutableObject.h"
+#include "game/cutting/CutableObject.h"
 #include "game/obstacles/IAllCubesCut.h"
 #include "game/obstacles/ObstacleCubeCounter.h"
-#include "tests/game/level/CutScene.h"
+#include "tests/game/cutting/CutScene.h"
 
 namespace {
 

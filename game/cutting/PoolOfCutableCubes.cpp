@@ -1,8 +1,8 @@
-#include "game/level/PoolOfCutableCubes.h"
+#include "game/cutting/PoolOfCutableCubes.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/level/CutableObject.h"
+#include "game/cutting/CutableObject.h"
 
 namespace game::level {
 

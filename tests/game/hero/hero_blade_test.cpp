@@ -6,12 +6,12 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Preferences.h"
-#include "game/level/BladeBuilder.h"
-#include "game/level/CamMove.h"
-#include "game/level/Control.h"
-#include "game/level/Stick.h"
+#include "game/hero/BladeBuilder.h"
+#include "game/hero/CamMove.h"
+#include "game/hero/Control.h"
+#include "game/hero/Stick.h"
 #include "game/testing/RecordingMissions.h"
-#include "tests/game/level/HeroScene.h"
+#include "tests/game/hero/HeroScene.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game/level/CamMove.h"
+#include "game/hero/CamMove.h"
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 
 namespace game::level {
 

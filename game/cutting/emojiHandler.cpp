@@ -1,4 +1,4 @@
-#include "game/level/emojiHandler.h"
+#include "game/cutting/emojiHandler.h"
 
 #include "engine/render/animation/Animator.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
-#include "game/level/SetMaterialAfterCut.h"
-#include "game/level/emojiHandler.h"
-#include "tests/game/level/CutScene.h"
+#include "game/cutting/SetMaterialAfterCut.h"
+#include "game/cutting/emojiHandler.h"
+#include "tests/game/cutting/CutScene.h"
 
 namespace {
 
