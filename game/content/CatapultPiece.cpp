@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kLength = 150;
 constexpr float kCatapultX = 12;
-constexpr float kRowStart = 34;
+constexpr float kRowStart = 24;
 constexpr float kBlockWidth = 10;
 constexpr std::array<int, 11> kRewards = {CatapultRewards.min, 30, 40, 60, 80, 100, 130, 160, 200, 250, CatapultRewards.max};
 
@@ -48,8 +48,8 @@ void BuildCatapult(engine::SceneObject& root) {
     Trigger(catapultObject, {kCatapultX, 20, 0}, {24, 40, 12});
     auto& catapult = catapultObject.AddComponent<finish::ThrowingFinish>();
     catapult._throwTorque = -2.5e8f;
-    catapult._throwUp = 1.1e7f;
-    catapult._throwRight = 1.3e7f;
+    catapult._throwUp = 1.25e7f;
+    catapult._throwRight = 2e7f;
 
     engine::SceneObject& entrance = Slab(root, "Entrance", {1.5f, 0.3f, 0}, {3, 0.6f, 10}, iron, true);
     entrance.SetTag("Ground");
@@ -78,7 +78,8 @@ void BuildCatapult(engine::SceneObject& root) {
     auto& force = fallback.AddComponent<finish::ThrowingForceFinish>();
     const engine::Ref<finish::ThrowingForceFinish> forceRef = &force;
     engine::SceneObject& pathObject = root.CreateChild("ThrowPath");
-    Trigger(pathObject, {kCatapultX + 16, 30, 0}, {2, 60, 12});
+    // Along the row at ground level, under the arm: only a thrown blade comes down into it.
+    Trigger(pathObject, {(kRowStart + 2 + kLength) * 0.5f, 1.5f, 0}, {kLength - kRowStart - 2, 3, 12});
     pathObject.AddComponent<finish::ThrowingFinishTriggerBox>()._triggerEvent.AddListener([forceRef] {
         if (auto* f = forceRef.Get()) f->StartTimer();
     });

@@ -5,7 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/animation/Animator.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
 
 namespace game::finish {

@@ -9,8 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/finish/FinishReward.h"
 #include "game/finish/ThrowingFinishAim.h"
-#include "game/level/CamMove.h"
-#include "game/level/Control.h"
+#include "game/hero/CamMove.h"
+#include "game/hero/Control.h"
 
 namespace game::finish {
 

@@ -7,9 +7,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/animation/Animator.h"
 #include "game/finish/ThrowingFinishAim.h"
-#include "game/level/CamMove.h"
-#include "game/level/Control.h"
-#include "game/level/Stick.h"
+#include "game/hero/CamMove.h"
+#include "game/hero/Control.h"
+#include "game/hero/Stick.h"
 
 namespace game::finish {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "game/level/Stick.h"
+#include "game/hero/Stick.h"
 
 namespace game::finish {
 

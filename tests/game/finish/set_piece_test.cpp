@@ -1,0 +1,108 @@
+// The set-piece finishes, each in a small scene with the real hero and blade: each takes the hero, ends
+// the level once with a reward in its authored range and never hangs.
+#include <gtest/gtest.h>
+
+#include "game/content/FinishSetPieces.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/finish/RocketFinish.h"
+#include "game/finish/RocketFinishDistaceTrigger.h"
+#include "game/finish/SimpleFinish.h"
+#include "game/finish/ThrowingFinishAim.h"
+#include "game/finish/ThrowingForceFinish.h"
+#include "tests/game/finish/SetPieceScene.h"
+
+namespace {
+
+using game::content::RewardRange;
+
+void ExpectOneRewardIn(const tests::SetPieceRun& run, RewardRange range, const char* what) {
+    ASSERT_EQ(run.rewards.size(), 1u) << what << " after " << run.frames << " frames";
+    EXPECT_FALSE(run.failed) << what;
+    EXPECT_GE(run.rewards.front(), range.min) << what;
+    EXPECT_LE(run.rewards.front(), range.max) << what;
+}
+
+TEST(AimPanel, PowerFallsFromStraightUpToSixtyDegrees) {
+    struct Case {
+        float z;
+        float kf;
+    };
+    for (const Case c : {Case{0, 1}, Case{30, 0.5f}, Case{330, 0.5f}, Case{60, 0}, Case{300, 0}, Case{90, 0}, Case{200, 0},
+                         Case{270, 0.5f}, Case{240, 1}, Case{15, 0.75f}}) {
+        EXPECT_NEAR(game::finish::ThrowingFinishAim::PowerKfAt(c.z), c.kf, 1e-5f) << c.z << " degrees";
+    }
+}
+
+// Rewards at arrow angles of −50°, −25° and 0°: a better aim never pays less, and straight up pays most.
+std::vector<int> RewardsByAim(const engine::Template& piece, RewardRange range, float blade) {
+    std::vector<int> rewards;
+    for (const float angle : {-50.0f, -25.0f, 0.0f}) {
+        auto game = tests::SetPieceGame(piece);
+        const auto run = tests::PlaySetPiece(game, blade, 60 * 30, &angle);
+        ExpectOneRewardIn(run, range, piece.name.c_str());
+        rewards.push_back(run.rewards.empty() ? -1 : run.rewards.front());
+    }
+    return rewards;
+}
+
+TEST(RocketFinish, TakesTheHeroAndPaysTheBestMarkOfItsFlight) {
+    auto game = tests::SetPieceGame(game::content::RocketFinishPiece());
+    ExpectOneRewardIn(tests::PlaySetPiece(game, 14, 60 * 30), game::content::RocketRewards, "rocket");
+    const std::vector<int> rewards = RewardsByAim(game::content::RocketFinishPiece(), game::content::RocketRewards, 14);
+    EXPECT_LE(rewards[0], rewards[1]);
+    EXPECT_LT(rewards[1], rewards[2]);
+    EXPECT_EQ(rewards[2], game::content::RocketRewards.max);
+}
+
+TEST(RocketFinish, AMarkWithoutParticlesOnlyLightsUp) {
+    auto game = tests::SetPieceGame(game::content::RocketFinishPiece());
+    game.Step(2);
+    auto* rocket = game.Find<game::finish::RocketFinish>();
+    const int start = rocket->Reward();
+    for (auto* mark : game.World().FindObjectsOfType<game::finish::RocketFinishDistaceTrigger>()) {
+        if (mark->_parts1) continue;
+        mark->_reward = 10000;
+        auto& hero = *game.Find("Hero");
+        mark->OnTriggerEnter(*hero.GetComponent<engine::Collider>());
+        EXPECT_EQ(rocket->Reward(), start);
+        EXPECT_EQ(mark->Object().GetComponent<engine::MeshRenderer>()->SharedMaterial(), mark->_finishMat);
+    }
+}
+
+TEST(ThrowingFinish, ThrowsFartherTheBetterTheAim) {
+    const std::vector<int> rewards = RewardsByAim(game::content::CatapultFinishPiece(), game::content::CatapultRewards, 14);
+    EXPECT_LT(rewards[0], rewards[1]);
+    EXPECT_LT(rewards[1], rewards[2]);
+    EXPECT_EQ(rewards[2], game::content::CatapultRewards.max);
+}
+
+TEST(ThrowingForceFinish, ForcesTheNearestBlockUnlessOneHasLanded) {
+    auto game = tests::SetPieceGame(game::content::CatapultFinishPiece());
+    game.Step(2);
+    auto* force = game.Find<game::finish::ThrowingForceFinish>();
+    std::vector<int> wins;
+    game.Find<game::level::GameManager>()->finished.AddListener([&wins](int reward) { wins.push_back(reward); });
+    // The hero stands before the row: the first block is the nearest.
+    force->StartTimer();
+    game.Step(static_cast<int>(60 * (game::finish::ThrowingForceFinish::WaitSeconds + 5)));
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_EQ(wins.front(), game::content::CatapultRewards.min);
+
+    // After a landing on another block the fallback forces nothing more, even when started again.
+    auto game2 = tests::SetPieceGame(game::content::CatapultFinishPiece());
+    game2.Step(2);
+    std::vector<int> wins2;
+    game2.Find<game::level::GameManager>()->finished.AddListener([&wins2](int reward) { wins2.push_back(reward); });
+    auto blocks = game2.Find<game::finish::ThrowingForceFinish>()->_simpleFinishes;
+    blocks[5]->ForceFinish();
+    game2.Find<game::finish::ThrowingForceFinish>()->FindClosestFinish();
+    game2.Step(60 * 6);
+    game2.Find<game::finish::ThrowingForceFinish>()->FindClosestFinish();
+    game2.Step(60 * 6);
+    ASSERT_EQ(wins2.size(), 1u);
+    EXPECT_EQ(wins2.front(), blocks[5]->_reward);
+    EXPECT_EQ(blocks[0]->InEnding() || blocks[0]->Paid(), false);
+}
+
+}  // namespace
