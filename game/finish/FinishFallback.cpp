@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "game/finish/FinishStart.h"
 #include "game/finish/IFallbackFinish.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
-#include "game/level/Stick.h"
+#include "game/hero/Stick.h"
 
 namespace game::finish {
 

@@ -14,7 +14,7 @@
 #include "game/finish/FinalAimTask.h"
 #include "game/finish/FinishReward.h"
 #include "game/finish/FinishStart.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
 #include "game/level/MapSegment.h"
 #include "packages/screens/LunaVexScreensManager.h"
