@@ -180,8 +180,10 @@ void AutoplayBot::Play() {
                 const engine::Vec3 hero = control->Object().Position();
                 const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
                 const engine::Vec2 foot{hero.x, control->FloorY()};
-                Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, kMaxBlade[attempt]);
-                if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, kMaxBlade[0]);
+                const float cap = _setPiece.BladeCap();
+                const float maxBlade = cap > 0 ? std::min(cap, kMaxBlade[attempt]) : kMaxBlade[attempt];
+                Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, maxBlade);
+                if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, cap > 0 ? std::min(cap, kMaxBlade[0]) : kMaxBlade[0]);
                 _targetLong = plan.length;
             }
             _lastLong = control->CurrentLong;

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
+#include "game/finish/ThrowingFinish.h"
 #include "game/finish/ThrowingFinishAim.h"
 #include "game/level/MapBuilder.h"
 #include "game/level/MapSegment.h"
@@ -32,6 +33,14 @@ SetPieceMove SetPiecePlayer::Next() {
         return {SetPieceMove::Kind::Tap, Centre(*rect)};
     }
     return {};
+}
+
+float SetPiecePlayer::BladeCap() const {
+    constexpr float kCatapultBlade = 20;
+    if (const auto* catapult = engine::FindObjectOfType<finish::ThrowingFinish>(); catapult != nullptr && !catapult->Loaded()) {
+        return kCatapultBlade;
+    }
+    return 0;
 }
 
 std::string FinishName() {

@@ -18,6 +18,9 @@ struct SetPieceMove {
 class SetPiecePlayer {
 public:
     SetPieceMove Next();
+    // The longest blade worth growing now (0: no limit): a catapult throws whatever blade it takes, and a
+    // long one spins into the ground.
+    float BladeCap() const;
     void Reset() { _tapped = false; }
 
 private:

@@ -6,8 +6,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/animation/AnimatorController.h"
 #include "game/content/GameplayTuning.h"
 #include "game/content/LevelMaterials.h"
+#include "game/finish/FinishFallback.h"
 #include "game/finish/FinishStart.h"
 #include "game/finish/RewardLabel.h"
 
@@ -51,6 +53,7 @@ finish::FinishStart& FinishZone(engine::SceneObject& root, float length) {
     engine::SceneObject& zone = root.CreateChild("FinishStart");
     Trigger(zone, {length * 0.5f + 1, 30, 0}, {length - 2, 64, 12});
     auto& start = zone.AddComponent<finish::FinishStart>();
+    zone.AddComponent<finish::FinishFallback>();
     engine::SceneObject& point = root.CreateChild("FinishPoint");
     point.SetLocalPosition({FinishPointX, 1.5f, 0});
     start.FinishPoint = &point;
@@ -59,8 +62,9 @@ finish::FinishStart& FinishZone(engine::SceneObject& root, float length) {
     return start;
 }
 
-void EndWall(engine::SceneObject& root, float x) {
-    Slab(root, "EndWall", {x + 1, 30, 0}, {2, 60, 30}, Level().groundSide, true);
+void EndWall(engine::SceneObject& root, float x, float bottom) {
+    constexpr float kTop = 60;
+    Slab(root, "EndWall", {x + 1, (kTop + bottom) * 0.5f, 0}, {2, kTop - bottom, 30}, Level().groundSide, true);
 }
 
 finish::RewardLabel& Label(engine::SceneObject& parent, engine::Vec3 local, float pixel) {
@@ -115,6 +119,21 @@ engine::ParticleSystem& Stream(engine::SceneObject& parent, const std::string& n
     particles.colorOverLifetime = {true, colour, {colour.r, colour.g * 0.3f, 0, 0}};
     particles.sizeOverLifetime = {true, 1.0f, 2.0f};
     return particles;
+}
+
+std::shared_ptr<const engine::AnimatorController> OnTriggers(const TriggeredClips& clips, bool backToIdle) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    auto idle = std::make_shared<engine::AnimationClip>("Idle", true);
+    idle->SetLength(1);
+    controller->AddState("Idle", idle);
+    controller->SetDefaultState("Idle");
+    for (const auto& [trigger, clip] : clips) {
+        controller->AddTrigger(trigger);
+        controller->AddState(clip->Name(), clip);
+        controller->AddTransition(engine::AnimatorTransition::When("Idle", clip->Name(), {engine::AnimatorCondition::If(trigger)}));
+        if (backToIdle) controller->AddTransition(engine::AnimatorTransition::AfterExitTime(clip->Name(), "Idle"));
+    }
+    return controller;
 }
 
 engine::Template FlyingDiamond(bool withBody) {

@@ -1,7 +1,10 @@
 #pragma once
 // Pieces the finish templates are made of: slabs, triggers, the finish zone, the end wall, reward labels,
 // particle bursts and the two finish colours.
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
@@ -10,6 +13,8 @@
 #include "engine/render/Material.h"
 
 namespace engine {
+class AnimationClip;
+class AnimatorController;
 class BoxCollider;
 class ParticleSystem;
 }  // namespace engine
@@ -33,7 +38,8 @@ engine::SceneObject& Shape(engine::SceneObject& parent, const std::string& name,
 engine::BoxCollider& Trigger(engine::SceneObject& object, engine::Vec3 centre, engine::Vec3 size);
 // The zone that takes the hero over, spanning the finish so every arrival enters it.
 finish::FinishStart& FinishZone(engine::SceneObject& root, float length);
-void EndWall(engine::SceneObject& root, float x);
+// Stops a throw that flies past the end; it reaches down to `bottom`.
+void EndWall(engine::SceneObject& root, float x, float bottom = 0);
 // A 3D label facing the camera at the local position.
 finish::RewardLabel& Label(engine::SceneObject& parent, engine::Vec3 local, float pixel = 0.6f);
 // A one-shot burst of sparks (not playing until told).
@@ -42,6 +48,10 @@ engine::ParticleSystem& Burst(engine::SceneObject& parent, const std::string& na
 // A continuous stream (flame, smoke), not playing until told.
 engine::ParticleSystem& Stream(engine::SceneObject& parent, const std::string& name, engine::Vec3 local,
                                engine::Color colour, float rate, float speed);
+// An animator controller that idles until a trigger plays its clip, then idles again (or stays at the
+// clip's end). Each entry pairs a trigger name with the clip it plays.
+using TriggeredClips = std::vector<std::pair<std::string, std::shared_ptr<const engine::AnimationClip>>>;
+std::shared_ptr<const engine::AnimatorController> OnTriggers(const TriggeredClips& clips, bool backToIdle = true);
 // A diamond that flies out of a box or chest: a small cube on the loose-diamond layer, with a body when
 // the finish does not add one itself.
 engine::Template FlyingDiamond(bool withBody);

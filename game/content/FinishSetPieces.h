@@ -16,4 +16,7 @@ inline constexpr RewardRange RocketRewards{40, 400};
 const engine::Template& CatapultFinishPiece();
 inline constexpr RewardRange CatapultRewards{20, 300};
 
+const engine::Template& WheelFinishPiece();
+inline constexpr RewardRange WheelRewards{50, 300};
+
 }  // namespace game::content

@@ -71,6 +71,10 @@ void SimpleFinish::SwitchOffOthers() {
     }
 }
 
+void SimpleFinish::FinishForStoppedHero() {
+    if (!_finished && !_ending) Land();
+}
+
 void SimpleFinish::ForceFinish() {
     // Switched off by a block that landed, or the level already won: that block pays, not this one.
     if (!Enabled() || _finished) return;

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "game/content/FinishSetPieces.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/finish/RocketFinish.h"
 #include "game/finish/RocketFinishDistaceTrigger.h"
 #include "game/finish/SimpleFinish.h"
 #include "game/finish/ThrowingFinishAim.h"
+#include "game/finish/ThrowingFinish.h"
 #include "game/finish/ThrowingForceFinish.h"
+#include "game/finish/WheelFinishMono.h"
+#include "game/finish/WheelFinishPlatform.h"
 #include "tests/game/finish/SetPieceScene.h"
 
 namespace {
@@ -103,6 +108,31 @@ TEST(ThrowingForceFinish, ForcesTheNearestBlockUnlessOneHasLanded) {
     ASSERT_EQ(wins2.size(), 1u);
     EXPECT_EQ(wins2.front(), blocks[5]->_reward);
     EXPECT_EQ(blocks[0]->InEnding() || blocks[0]->Paid(), false);
+}
+
+TEST(WheelFinish, PullsTheHeroInAndPaysTheFirstPlatformItRides) {
+    auto game = tests::SetPieceGame(game::content::WheelFinishPiece());
+    const auto run = tests::PlaySetPiece(game, 14, 60 * 40, nullptr, 60 * 3);
+    ExpectOneRewardIn(run, game::content::WheelRewards, "wheel");
+    // The hero turns with the wheel; a later platform pays nothing more (kept running 3 s above).
+    auto* hero = game.Find("Hero");
+    ASSERT_NE(hero->Parent(), nullptr);
+    EXPECT_NE(hero->Parent()->GetComponent<game::finish::WheelFinishMono>(), nullptr);
+    int arrivals = 0;
+    for (auto* platform : game.World().FindObjectsOfType<game::finish::WheelFinishPlatform>()) arrivals += platform->Arrivals();
+    EXPECT_GE(arrivals, 1);
+}
+
+TEST(WheelFinish, PullsOnlyTheHero) {
+    auto game = tests::SetPieceGame(game::content::WheelFinishPiece(), [] {
+        // A loose box dropped into the wheel, with a body of its own.
+        auto& box = engine::CreateObject("LooseBox");
+        box.SetPosition({tests::SetPieceX + 34, 30, 0});
+        box.AddComponent<engine::BoxCollider>();
+        box.AddComponent<engine::RigidBody>().SetUseGravity(false);
+    });
+    game.Step(60);
+    EXPECT_LT(game.Find("LooseBox")->GetComponent<engine::RigidBody>()->Velocity().Length(), 0.01f);
 }
 
 }  // namespace
