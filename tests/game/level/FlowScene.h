@@ -10,7 +10,7 @@
 #include "game/content/SandboxScene.h"
 #include "game/testing/GameHarness.h"
 #include "packages/screens/LunaVexScreensManager.h"
-#include "tests/packages/screens/ScreensFixture.h"
+#include "packages/screens/testing/TestScreens.h"
 
 namespace tests {
 
@@ -18,7 +18,7 @@ inline game::testing::Game FlowGame(const std::function<void()>& more = {}) {
     return game::testing::Game::WithScene([more](engine::Scene&) {
         engine::Physics::SetQueriesHitTriggers(false);
         game::content::LevelServices();
-        tests::BuildScreens();
+        packages::screens::testing::BuildScreens();
         game::content::GroundBlock("Ground", "Ground", -40, 200, 0, 30);
         const auto rig = game::content::BuildHeroRig({0, 0, 0});
         game::content::BuildCameraRig(*rig.hero);
@@ -31,10 +31,10 @@ inline packages::screens::LunaVexScreensManager& Screens(game::testing::Game& ga
 }
 
 // The screen shown last: the one root still up once the others' hides have run.
-inline bool Shown(game::testing::Game& game, const char* root) { return Showing(Screens(game), root); }
+inline bool Shown(game::testing::Game& game, const char* root) { return packages::screens::testing::Showing(Screens(game), root); }
 
 inline int FinalDiamonds(game::testing::Game& game) {
-    return game.Find<RecordingFinalScreen>() ? game.Find<RecordingFinalScreen>()->diamonds : -1;
+    return game.Find<packages::screens::testing::RecordingFinalScreen>() ? game.Find<packages::screens::testing::RecordingFinalScreen>()->diamonds : -1;
 }
 
 }  // namespace tests

@@ -15,9 +15,10 @@
 #include "packages/screens/Toggle.h"
 #include "packages/screens/UIBaseClass.h"
 #include "packages/screens/presets/ScreenStateReader.h"
-#include "tests/packages/screens/ScreensFixture.h"
+#include "packages/screens/testing/TestScreens.h"
 
 namespace {
+namespace TestScreens = packages::screens::testing;
 
 using packages::screens::LunaVexScreensManager;
 
@@ -27,7 +28,7 @@ engine::SceneObject& Element(const LunaVexScreensManager& manager, const char* r
 
 struct ScreensTest : ::testing::Test {
     engine::testkit::Harness harness;
-    LunaVexScreensManager& manager = tests::BuildScreens();
+    LunaVexScreensManager& manager = TestScreens::BuildScreens();
     ScreensTest() { harness.Step(); }
     // Frames until a hide started now has ended (0.3 s at 60 frames a second, and one to spare).
     void AfterHide() { harness.Step(20); }
@@ -37,14 +38,14 @@ TEST_F(ScreensTest, ShowingAScreenHidesTheOthersChildrenAtOnceAndTheirRootsLater
     manager.ShowStartScreen();
     AfterHide();
     manager.ShowGameScreen();
-    EXPECT_TRUE(tests::Showing(manager, "GameScreen"));
-    EXPECT_TRUE(tests::Showing(manager, "StartScreen")) << "the root goes 0.3 s later";
+    EXPECT_TRUE(TestScreens::Showing(manager, "GameScreen"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "StartScreen")) << "the root goes 0.3 s later";
     EXPECT_FALSE(Element(manager, "StartScreen").ActiveSelf()) << "its children go at once";
     harness.Step(12);
-    EXPECT_TRUE(tests::Showing(manager, "StartScreen"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "StartScreen"));
     AfterHide();
-    EXPECT_FALSE(tests::Showing(manager, "StartScreen"));
-    EXPECT_TRUE(tests::Showing(manager, "GameScreen"));
+    EXPECT_FALSE(TestScreens::Showing(manager, "StartScreen"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "GameScreen"));
     EXPECT_FALSE(manager.HidesPending());
 }
 
@@ -53,12 +54,12 @@ TEST_F(ScreensTest, AnOverlayLeavesTheScreenBelowItUp) {
     AfterHide();
     manager.ShowSettingsScreen();
     AfterHide();
-    EXPECT_TRUE(tests::Showing(manager, "StartScreen"));
-    EXPECT_TRUE(tests::Showing(manager, "Settings"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "StartScreen"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "Settings"));
     manager.HideSettingsScreen();
     AfterHide();
-    EXPECT_FALSE(tests::Showing(manager, "Settings"));
-    EXPECT_TRUE(tests::Showing(manager, "StartScreen")) << "hiding one screen hides only that one";
+    EXPECT_FALSE(TestScreens::Showing(manager, "Settings"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "StartScreen")) << "hiding one screen hides only that one";
 }
 
 TEST_F(ScreensTest, ASecondCallInsideTheHideFinishesTheEarlierHides) {
@@ -68,10 +69,10 @@ TEST_F(ScreensTest, ASecondCallInsideTheHideFinishesTheEarlierHides) {
     harness.Step(6);  // 0.1 s
     manager.HideFinalScreen();
     // The start screen's hide was cut short: its root goes now instead of staying up half hidden.
-    EXPECT_FALSE(tests::Showing(manager, "StartScreen"));
-    EXPECT_TRUE(tests::Showing(manager, "FinalScreen")) << "the final screen's own hide runs its 0.3 s";
+    EXPECT_FALSE(TestScreens::Showing(manager, "StartScreen"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "FinalScreen")) << "the final screen's own hide runs its 0.3 s";
     AfterHide();
-    for (const char* root : tests::kScreenRoots) EXPECT_FALSE(tests::Showing(manager, root)) << root;
+    for (const char* root : TestScreens::kScreenRoots) EXPECT_FALSE(TestScreens::Showing(manager, root)) << root;
 }
 
 TEST_F(ScreensTest, ShowingAScreenWhoseHideIsPendingKeepsItUp) {
@@ -81,7 +82,7 @@ TEST_F(ScreensTest, ShowingAScreenWhoseHideIsPendingKeepsItUp) {
     harness.Step(3);
     manager.ShowGameScreen();
     AfterHide();
-    EXPECT_TRUE(tests::Showing(manager, "GameScreen"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "GameScreen"));
 }
 
 TEST_F(ScreensTest, HidingLeavesTheMainPresetAndPlaysTheHideAnimation) {
@@ -107,7 +108,7 @@ TEST_F(ScreensTest, HidingLeavesTheMainPresetAndPlaysTheHideAnimation) {
 TEST(ScreensManager, AnUnauthoredFinalScreenGoesOnToTheNextLevel) {
     // The level-flow screens are authored later; until then the manager plays their continue.
     engine::testkit::Harness harness;
-    LunaVexScreensManager& empty = tests::BuildScreens(false);
+    LunaVexScreensManager& empty = TestScreens::BuildScreens(false);
     harness.Step();
     auto* wrapper = engine::Find("LevelManager")->GetComponent<packages::screens::BaseGameWrapper>();
     empty.ShowFinalScreen();
@@ -152,7 +153,7 @@ TEST(BaseScreenController, WithoutAManagerUsesOrAddsAStoreOnItsOwnObject) {
 
 TEST(BaseScreenController, WithAManagerTakesTheObjectsItNames) {
     engine::testkit::Harness harness;
-    LunaVexScreensManager& manager = tests::BuildScreens();
+    LunaVexScreensManager& manager = TestScreens::BuildScreens();
     auto& controller = engine::CreateObject("Controller").AddComponent<packages::screens::BaseScreenController>();
     harness.Step();
     EXPECT_EQ(controller.ScenManager(), &manager);

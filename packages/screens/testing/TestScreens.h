@@ -1,5 +1,5 @@
 #pragma once
-// A screens canvas for tests: "LunavexScreens" with its fifteen roots, each with one child element, a
+// A screens canvas for tests and test games: "LunavexScreens" with its fifteen roots, each with one child element, a
 // "LevelManager" carrying the game state and the default loader, and a final screen that records
 // what it is told.
 #include <string>
@@ -13,7 +13,7 @@
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreensLayoutTypes.h"
 
-namespace tests {
+namespace packages::screens::testing {
 
 struct RecordingFinalScreen final : engine::Behaviour, packages::screens::IFinalScreen {
     int stars = -1;
@@ -57,4 +57,4 @@ inline bool Showing(const packages::screens::LunaVexScreensManager& manager, con
     return object != nullptr && object->ActiveSelf();
 }
 
-}  // namespace tests
+}  // namespace packages::screens::testing
