@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "packages/screens/BaseGameWrapper.h"
+#include "packages/screens/rewards/KeysPanel.h"
 
 namespace packages::screens {
 
@@ -20,6 +21,16 @@ void LunaVexScreensManager::ShowFinalScreen() {
 void LunaVexScreensManager::ShowVipLevelScreen(int optionIndex) {
     _shown = ShownScreen::VipLevel;
     _vipOptionIndex = optionIndex;
+}
+
+void LunaVexScreensManager::AddChestRoomKey() {
+    if (auto* panel = engine::FindObjectOfType<rewards::KeysPanel>()) {
+        panel->SetNewKey();
+        return;
+    }
+    // No panel on screen: the key is still the player's.
+    auto* wrapper = GetComponent<BaseGameWrapper>();
+    (wrapper ? *wrapper : Object().AddComponent<BaseGameWrapper>()).SetChestRoomKeysAmount(1);
 }
 
 engine::Routine LunaVexScreensManager::ContinueAfter(bool nextLevel) {

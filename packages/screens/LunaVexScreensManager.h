@@ -23,6 +23,8 @@ public:
     void SetDiamondsToFinalScreen(int diamondsCount) { _finalDiamonds = diamondsCount; }
     void ShowDailyMissionsScreen() { _shown = ShownScreen::DailyMissions; }
     void ShowVipLevelScreen(int optionIndex);
+    // A key picked up in a level: the first keys panel in the scene shows and stores it.
+    void AddChestRoomKey();
 
     ShownScreen Shown() const { return _shown; }
     int FinalDiamonds() const { return _finalDiamonds; }
