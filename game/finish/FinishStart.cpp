@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/finish/FinalAimTask.h"
-#include "game/level/CamMove.h"
-#include "game/level/Control.h"
-#include "game/level/Stick.h"
+#include "game/hero/CamMove.h"
+#include "game/hero/Control.h"
+#include "game/hero/Stick.h"
 
 namespace game::finish {
 

@@ -8,8 +8,8 @@
 #include "game/finish/FinishDiamonds.h"
 #include "game/finish/FinishReward.h"
 #include "game/finish/RewardLabel.h"
-#include "game/level/CamMove.h"
-#include "game/level/Control.h"
+#include "game/hero/CamMove.h"
+#include "game/hero/Control.h"
 
 namespace game::finish {
 

@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/animation/Animator.h"
-#include "game/level/Control.h"
-#include "game/level/Stick.h"
+#include "game/hero/Control.h"
+#include "game/hero/Stick.h"
 
 namespace game::finish {
 

@@ -9,7 +9,7 @@
 #include "game/finish/FinishReward.h"
 #include "game/finish/MovingPlatform.h"
 #include "game/finish/SimpleFinish.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/sound/SoundController.h"
 
 namespace game::finish {

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/finish/FinishReward.h"
 #include "game/finish/RewardLabel.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/sound/SoundController.h"
 
 namespace game::finish {

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/level/Stick.h"
+#include "game/hero/Stick.h"
 #include "game/sound/GameSettings.h"
 #include "game/sound/SoundController.h"
 #include "packages/screens/LunaVexScreensManager.h"

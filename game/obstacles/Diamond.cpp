@@ -8,7 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/storage/Preferences.h"
-#include "game/level/Stick.h"
+#include "game/hero/Stick.h"
 #include "game/obstacles/DiamondParticleController.h"
 #include "game/sound/SoundController.h"
 

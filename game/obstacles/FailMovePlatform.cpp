@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/level/ReturningPlayerToGame.h"
+#include "game/hero/ReturningPlayerToGame.h"
 #include "game/obstacles/ObstacleContacts.h"
 
 namespace game::obstacles {

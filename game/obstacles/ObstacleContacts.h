@@ -2,8 +2,8 @@
 // Who touched an obstacle: the hero (its control is on the touching object) or the blade (its root, with
 // the blade component, is the touching object or above it).
 #include "engine/core/SceneObject.h"
-#include "game/level/Control.h"
-#include "game/level/Stick.h"
+#include "game/hero/Control.h"
+#include "game/hero/Stick.h"
 
 namespace game::obstacles {
 

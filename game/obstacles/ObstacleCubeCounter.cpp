@@ -1,7 +1,7 @@
 #include "game/obstacles/ObstacleCubeCounter.h"
 
-#include "game/level/FinderDeepChildren.h"
-#include "game/level/ICutableObject.h"
+#include "game/cutting/FinderDeepChildren.h"
+#include "game/cutting/ICutableObject.h"
 #include "game/obstacles/IAllCubesCut.h"
 #include "packages/diagnostics/Utils.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/ParticleSystem.h"
-#include "game/level/Control.h"
-#include "game/level/ReturningPlayerToGame.h"
+#include "game/hero/Control.h"
+#include "game/hero/ReturningPlayerToGame.h"
 #include "game/obstacles/FailMovePlatform.h"
 #include "game/obstacles/FinishObstacle.h"
 #include "game/obstacles/FlyPlayer.h"

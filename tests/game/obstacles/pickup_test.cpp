@@ -2,8 +2,8 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
-#include "game/level/CutableDiamond.h"
-#include "game/level/Stick.h"
+#include "game/cutting/CutableDiamond.h"
+#include "game/hero/Stick.h"
 #include "game/obstacles/BigCrystal.h"
 #include "game/obstacles/ChestRoomKey.h"
 #include "game/obstacles/Diamond.h"

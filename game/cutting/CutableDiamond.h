@@ -1,0 +1,23 @@
+#pragma once
+// A crystal inside an obstacle that counts as one of its cubes: knocking it loose counts as a cut.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/cutting/ICutableObject.h"
+
+namespace game::obstacles {
+class ObstacleCubeCounter;
+}
+
+namespace game::level {
+
+class CutableDiamond final : public engine::Behaviour, public ICutableObject {
+public:
+    void Start() override;
+    void CutObject() override;
+
+private:
+    engine::Ref<obstacles::ObstacleCubeCounter> _obstacleCubeCounter;
+    bool _cut = false;
+};
+
+}  // namespace game::level
