@@ -33,12 +33,15 @@ public:
     engine::Ref<engine::Transform> FinishPoint;
 
     int FinalHeightCalls() const { return _finalHeightCalls; }
+    // The aimed throw has been made.
+    bool Thrown() const { return _thrown; }
 
 private:
     engine::Routine Place();
 
     engine::Ref<level::Control> hero;
     int _finalHeightCalls = 0;
+    bool _thrown = false;
 };
 
 }  // namespace game::finish

@@ -244,6 +244,8 @@ void Control::FreeIt() {
     _growingStick->SetLocalPosition({});
     StickParent->SetRotation(engine::Quat::Identity());
     if (engine::SceneObject* particle = ParticleCube2.Get()) particle->SetPosition(Object().Position());
+    // A freed hero stands ready: an arming still running would set the drive-in again and hide the marker.
+    _stickController->StopDriveInCoroutine();
     _stickController->CanDriveIn = false;
     _bladeBuilder->ClearAll();
 }

@@ -30,8 +30,6 @@ namespace game::level {
 namespace {
 
 constexpr float kDefaultSlicingAngularDrag = 22.0f;
-constexpr float kSpinTorque = -1000000.0f;
-constexpr float kSpinPush = 10000.0f;
 constexpr float kDangerBreakTorque = -10000000.0f;
 constexpr float kDangerBreakPush = 140000.0f;
 constexpr float kBreakMarkerLift = 2.0f;
@@ -163,9 +161,9 @@ void Stick::SetSpinForce(float force) {
     DisactiveAnchor();
     _needSmileNote = false;
     rig->SetVelocity({});
-    rig->AddTorque(Object().Forward() * (kSpinTorque * force));
-    rig->AddForce(engine::Vec3::Up() * (kSpinPush * force));
-    rig->AddForce(engine::Vec3::Right() * (kSpinPush * force));
+    rig->AddTorque(Object().Forward() * (spinTorquePerForce * force));
+    rig->AddForce(engine::Vec3::Up() * (spinPushPerForce * force));
+    rig->AddForce(engine::Vec3::Right() * (spinPushPerForce * force));
     _driveInTrigger = true;
     StartDriveInArming();
 }
