@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "game/hero/IPickUp.h"
 
 namespace engine {
 class Animator;
@@ -19,7 +20,7 @@ namespace game::obstacles {
 
 class DiamondParticleController;
 
-class Diamond final : public engine::Behaviour {
+class Diamond final : public engine::Behaviour, public level::IPickUp {
 public:
     static constexpr const char* DiamondProperty = "LevelDiamonds";
     static constexpr const char* ParticleName = "DiamondParticleController";
@@ -33,7 +34,7 @@ public:
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-    void PickUp();
+    void PickUp() override;
     void SetCanFall(bool canFall) { _canFall = canFall; }
     void FinalEffect(bool haptic);
 

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/obstacles/IAllCubesCut.h"
+#include "game/cutting/IAllCubesCut.h"
 
 namespace engine {
 class Animator;

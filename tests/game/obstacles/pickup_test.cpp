@@ -2,7 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Preferences.h"
-#include "game/cutting/CutableDiamond.h"
+#include "game/obstacles/CutableDiamond.h"
 #include "game/hero/Stick.h"
 #include "game/obstacles/BigCrystal.h"
 #include "game/obstacles/ChestRoomKey.h"
@@ -107,7 +107,7 @@ TEST(CutableDiamond, KnockingTheCrystalLooseCountsAsOneCutOfItsObstacle) {
         obstacle.AddComponent<game::obstacles::ObstacleCubeCounter>().allCubesCutObject = &obstacle;
         engine::SceneObject& crystal = DiamondAt("Crystal", {0, 3, 0}, true);
         crystal.SetParent(&obstacle);
-        crystal.AddComponent<game::level::CutableDiamond>();
+        crystal.AddComponent<game::obstacles::CutableDiamond>();
     });
     game.Step(1);
     auto* counter = game.Find("Obstacle")->GetComponent<game::obstacles::ObstacleCubeCounter>();

@@ -1,15 +1,15 @@
-#include "game/cutting/CutableDiamond.h"
+#include "game/obstacles/CutableDiamond.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/obstacles/Diamond.h"
 #include "game/obstacles/ObstacleCubeCounter.h"
 
-namespace game::level {
+namespace game::obstacles {
 
 void CutableDiamond::Start() {
-    if (engine::SceneObject* parent = Object().Parent()) _obstacleCubeCounter = parent->GetComponent<obstacles::ObstacleCubeCounter>();
-    auto* diamond = GetComponent<obstacles::Diamond>();
+    if (engine::SceneObject* parent = Object().Parent()) _obstacleCubeCounter = parent->GetComponent<ObstacleCubeCounter>();
+    auto* diamond = GetComponent<Diamond>();
     if (diamond == nullptr) {
         engine::Log::Error(engine::Cat("CutableDiamond on \"", Object().Name(), "\": no Diamond to listen to"));
         return;
@@ -26,4 +26,4 @@ void CutableDiamond::CutObject() {
     if (auto* counter = _obstacleCubeCounter.Get()) counter->RemoveCube();
 }
 
-}  // namespace game::level
+}  // namespace game::obstacles

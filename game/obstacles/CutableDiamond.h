@@ -5,19 +5,18 @@
 #include "game/cutting/ICutableObject.h"
 
 namespace game::obstacles {
+
 class ObstacleCubeCounter;
-}
 
-namespace game::level {
-
-class CutableDiamond final : public engine::Behaviour, public ICutableObject {
+// It lives with the obstacles rather than the cutting: it listens to a diamond, which the cutting may not know.
+class CutableDiamond final : public engine::Behaviour, public level::ICutableObject {
 public:
     void Start() override;
     void CutObject() override;
 
 private:
-    engine::Ref<obstacles::ObstacleCubeCounter> _obstacleCubeCounter;
+    engine::Ref<ObstacleCubeCounter> _obstacleCubeCounter;
     bool _cut = false;
 };
 
-}  // namespace game::level
+}  // namespace game::obstacles
