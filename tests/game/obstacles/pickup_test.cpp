@@ -13,6 +13,7 @@
 #include "game/obstacles/ObstacleCubeCounter.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/rewards/KeysPanel.h"
 #include "tests/game/obstacles/ObstacleScene.h"
 
 namespace {
@@ -117,11 +118,20 @@ TEST(CutableDiamond, KnockingTheCrystalLooseCountsAsOneCutOfItsObstacle) {
     EXPECT_TRUE(counter->FullyCutDone());
 }
 
-// The key of a level, with the screens manager and the game state it reports to.
+class CountingKeysPanel final : public packages::screens::rewards::KeysPanel {
+public:
+    void SetNewKey() override { ++keys; }
+    int keys = 0;
+};
+
+// The key of a level, with the screens manager and a keys panel it hands the key to.
 struct KeyLevel {
     static void Build() {
+        // Without its screens: it only passes the key on, and never starts showing any.
         engine::CreateObject(packages::screens::LunaVexScreensManager::ObjectName)
-            .AddComponent<packages::screens::LunaVexScreensManager>();
+            .AddComponent<packages::screens::LunaVexScreensManager>()
+            .SetEnabled(false);
+        engine::CreateObject("KeysPanel").AddComponent<CountingKeysPanel>();
         engine::SceneObject& key = tests::BoxAt("Key", {0, 2, 0}, {1, 2, 1}, true);
         auto& pickUp = key.AddComponent<game::obstacles::ChestRoomKey>();
         pickUp._keyObject = &engine::CreateObject("KeyModel", &key);
@@ -141,7 +151,7 @@ TEST(ChestRoomKey, IsPickedUpOncePerLevelNumberAndSpentEvenIfTheLevelIsLost) {
     auto* key = game.Find("Key")->GetComponent<game::obstacles::ChestRoomKey>();
     EXPECT_TRUE(key->PickedUp());
     EXPECT_EQ(game.Missions().Reported(RecordingMissions::MissionType::PickUpKeys), 1);
-    EXPECT_EQ(engine::Preferences::GetInt("ChestRoomKeys", 0), 1);
+    EXPECT_EQ(game.Find<CountingKeysPanel>()->keys, 1) << "the screens manager hands it to the keys panel";
     EXPECT_EQ(engine::Preferences::GetInt(game::obstacles::ChestRoomKey::KeyPicedUpLevel, 0), 4);
     EXPECT_EQ(game.Find("KeyModel"), nullptr);
     EXPECT_NE(game.Find("Glow"), nullptr) << "the glow shows for a while";
@@ -149,7 +159,7 @@ TEST(ChestRoomKey, IsPickedUpOncePerLevelNumberAndSpentEvenIfTheLevelIsLost) {
     EXPECT_EQ(game.Find("Glow"), nullptr);
     key->PickUp();
     EXPECT_EQ(game.Missions().Reported(RecordingMissions::MissionType::PickUpKeys), 1) << "once";
-    EXPECT_EQ(engine::Preferences::GetInt("ChestRoomKeys", 0), 1);
+    EXPECT_EQ(game.Find<CountingKeysPanel>()->keys, 1);
 }
 
 TEST(ChestRoomKey, ALevelNumberThatGaveItsKeyOffersNoneUntilTheNumberMovesOn) {
