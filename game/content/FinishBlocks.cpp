@@ -172,7 +172,7 @@ FinishSet GameFinishes() {
     set.firstLevels = row;
     // Crystal-rush levels are about the diamonds: their row multiplies them.
     set.crystal = MultiplierFinishRow();
-    set.base = {RocketFinishPiece(), CatapultFinishPiece(), WheelFinishPiece(), row, platform};
+    set.base = {RocketFinishPiece(), CatapultFinishPiece(), WheelFinishPiece(), HammerFinishPiece(), row, platform};
     set.advanced = {platform, row, platform, row};
     set.combined = {platform, row};
     set.shop1 = row;

@@ -19,4 +19,7 @@ inline constexpr RewardRange CatapultRewards{20, 300};
 const engine::Template& WheelFinishPiece();
 inline constexpr RewardRange WheelRewards{50, 300};
 
+const engine::Template& HammerFinishPiece();
+inline constexpr RewardRange HammerRewards{20, 350};
+
 }  // namespace game::content

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/animation/Animator.h"
 #include "game/hero/Control.h"
@@ -33,6 +34,14 @@ void ShakeCamera() {
     if (engine::Camera* camera = engine::Camera::Main()) {
         if (auto* animator = camera->Object().GetComponent<engine::Animator>()) animator->SetTrigger("Drag");
     }
+}
+
+void TakeOverHero(level::Control& hero) {
+    hero.FreeIt();
+    hero.StopAllRoutines();
+    hero.SetEnabled(false);
+    hero.Object().SetParent(nullptr);
+    if (auto* body = hero.GetComponent<engine::RigidBody>()) body->SetKinematic(true);
 }
 
 level::Control* FindHero() {

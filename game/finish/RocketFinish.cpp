@@ -44,12 +44,7 @@ void RocketFinish::OnTriggerEnter(engine::Collider& other) {
     auto* hero = other.Object().GetComponent<level::Control>();
     if (hero == nullptr || hero != _hero.Get()) return;
     _finished = true;
-    // Freed first, so the blade it rode is left behind and no end-of-fall check frees it again later.
-    hero->FreeIt();
-    hero->StopAllRoutines();
-    hero->SetEnabled(false);
-    hero->Object().SetParent(nullptr);
-    if (auto* body = _heroRigid.Get()) body->SetKinematic(true);
+    TakeOverHero(*hero);
     Play(_startFire);
     StartRoutine(Approach());
     StartRoutine(Turning());

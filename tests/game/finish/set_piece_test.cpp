@@ -10,6 +10,8 @@
 #include "game/finish/RocketFinish.h"
 #include "game/finish/RocketFinishDistaceTrigger.h"
 #include "game/finish/SimpleFinish.h"
+#include "game/finish/SledgehammerFinish.h"
+#include "game/finish/SledgehammerFinishBox.h"
 #include "game/finish/ThrowingFinishAim.h"
 #include "game/finish/ThrowingFinish.h"
 #include "game/finish/ThrowingForceFinish.h"
@@ -133,6 +135,71 @@ TEST(WheelFinish, PullsOnlyTheHero) {
     });
     game.Step(60);
     EXPECT_LT(game.Find("LooseBox")->GetComponent<engine::RigidBody>()->Velocity().Length(), 0.01f);
+}
+
+TEST(SledgehammerFinish, ThePowerSetsHowHighTheHandleGoesAndTheBoxBelowItPays) {
+    const std::vector<int> rewards = RewardsByAim(game::content::HammerFinishPiece(), game::content::HammerRewards, 14);
+    EXPECT_LT(rewards[0], rewards[1]);
+    EXPECT_LT(rewards[1], rewards[2]);
+    EXPECT_EQ(rewards[2], game::content::HammerRewards.max);
+}
+
+TEST(SledgehammerFinish, ChoosesTheNearestBoxMoreThanFiveUnitsBelowTheHandle) {
+    auto game = tests::FlowGame([] {
+        for (const float y : {2.0f, 10.0f, 20.0f, 200.0f}) {
+            auto& box = engine::CreateObject("Box" + std::to_string(static_cast<int>(y)));
+            box.SetPosition({0, y, 0});
+            box.AddComponent<game::finish::SledgehammerFinishBox>();
+        }
+    });
+    game.Step(1);
+    std::vector<engine::Ref<game::finish::SledgehammerFinishBox>> boxes;
+    for (const char* name : {"Box2", "Box10", "Box20", "Box200"}) boxes.emplace_back(game.Find(name)->GetComponent<game::finish::SledgehammerFinishBox>());
+    struct Case {
+        float handleY;
+        const char* opens;
+    };
+    // 15 is exactly 5 above the box at 10, which is then not below enough; with every box below more than
+    // 100 away the first in order opens; under every box, the lowest one.
+    for (const Case c : {Case{30, "Box20"}, Case{25.5f, "Box20"}, Case{25, "Box10"}, Case{15, "Box2"}, Case{16, "Box10"},
+                         Case{150, "Box2"}, Case{-10, "Box2"}}) {
+        auto* chosen = game::finish::SledgehammerFinish::ChooseBox(boxes, {0, c.handleY, 0});
+        ASSERT_NE(chosen, nullptr) << c.handleY;
+        EXPECT_EQ(chosen->Object().Name(), c.opens) << "handle at " << c.handleY;
+    }
+}
+
+TEST(SledgehammerFinish, TwoBlocksBelowTheHandleInOneStepFlyInTwoSteps) {
+    auto game = tests::FlowGame([] {
+        auto& hammer = engine::CreateObject("Hammer").AddComponent<game::finish::SledgehammerFinish>();
+        auto& handle = engine::CreateObject("Handle");
+        handle.SetPosition({0, 10, 0});
+        auto& low = engine::CreateObject("Low");
+        auto& high = engine::CreateObject("High");
+        low.SetPosition({0, 10, 0});
+        high.SetPosition({0, 50, 0});
+        hammer._handle = &handle;
+        hammer._lowestPoint = &low;
+        hammer._highPoint = &high;
+        for (int i = 0; i < 3; ++i) {
+            auto& block = engine::CreateObject("Block" + std::to_string(i));
+            block.SetPosition({50, i < 2 ? 1.0f : 40.0f, 0});
+            hammer._cutedBlocks.emplace_back(&block);
+        }
+    });
+    game.Step(1);
+    auto flying = [&] {
+        int n = 0;
+        for (const char* name : {"Block0", "Block1", "Block2"}) n += game.Find(name)->GetComponent<engine::RigidBody>() != nullptr;
+        return n;
+    };
+    // Rising towards 50 with the third block at 40: the walk over the list takes one step per block.
+    game.Find<game::finish::SledgehammerFinish>()->SetFinish(1);
+    EXPECT_EQ(flying(), 1);
+    game.StepPhysics(1);
+    EXPECT_EQ(flying(), 2);
+    game.StepPhysics(3);
+    EXPECT_EQ(flying(), 2);  // the block above the handle stays until the handle passes it
 }
 
 }  // namespace
