@@ -21,7 +21,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/content/CubeBlocks.h"
 #include "game/content/SoundRig.h"
-#include "game/level/CuttingLevelProgress.h"
+#include "game/cutting/CuttingLevelProgress.h"
 #include "game/ui/LevelProgressSliderInfo.h"
 #include "packages/availability/ServicesAvailabilityComponent.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"

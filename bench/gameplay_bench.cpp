@@ -16,7 +16,7 @@
 #include "game/content/CubeBlocks.h"
 #include "game/content/HeroRig.h"
 #include "game/content/SandboxScene.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/testing/GameHarness.h"
 
 namespace {
