@@ -21,10 +21,10 @@ public:
     // The longest blade worth growing now (0: no limit): a catapult throws whatever blade it takes, and a
     // long one spins into the ground.
     float BladeCap() const;
-    void Reset() { _tapped = false; }
+    void Reset() { _waitFrames = 0; }
 
 private:
-    bool _tapped = false;
+    int _waitFrames = 0;
 };
 
 // The finish template the level ended its map with ("" before the map is built).

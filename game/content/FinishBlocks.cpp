@@ -173,7 +173,7 @@ FinishSet GameFinishes() {
     // Crystal-rush levels are about the diamonds: their row multiplies them.
     set.crystal = MultiplierFinishRow();
     set.base = {RocketFinishPiece(), CatapultFinishPiece(), WheelFinishPiece(), HammerFinishPiece(), row, platform};
-    set.advanced = {platform, row, platform, row};
+    set.advanced = {platform, FerrisWheelFinishPiece(), platform, row};
     set.combined = {platform, row};
     set.shop1 = row;
     set.shop2 = platform;

@@ -22,4 +22,8 @@ inline constexpr RewardRange WheelRewards{50, 300};
 const engine::Template& HammerFinishPiece();
 inline constexpr RewardRange HammerRewards{20, 350};
 
+const engine::Template& FerrisWheelFinishPiece();
+// The row under the wheel pays 5 to 15 for a blade that breaks no box.
+inline constexpr RewardRange FerrisRewards{30, 400};
+
 }  // namespace game::content

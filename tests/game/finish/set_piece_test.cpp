@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/finish/FerrisWheelBox.h"
 #include "game/finish/RocketFinish.h"
 #include "game/finish/RocketFinishDistaceTrigger.h"
 #include "game/finish/SimpleFinish.h"
@@ -200,6 +201,39 @@ TEST(SledgehammerFinish, TwoBlocksBelowTheHandleInOneStepFlyInTwoSteps) {
     EXPECT_EQ(flying(), 2);
     game.StepPhysics(3);
     EXPECT_EQ(flying(), 2);  // the block above the handle stays until the handle passes it
+}
+
+TEST(FerrisWheelFinish, GrowsTheBladeAndOnePressBreaksTheFirstBoxItMeets) {
+    auto game = tests::SetPieceGame(game::content::FerrisWheelFinishPiece());
+    const auto run = tests::PlaySetPiece(game, 14, 60 * 40);
+    ExpectOneRewardIn(run, game::content::FerrisRewards, "ferris wheel");
+    int broken = 0;
+    for (auto* box : game.World().FindObjectsOfType<game::finish::FerrisWheelBox>(true)) broken += box->Broken();
+    EXPECT_GE(broken, 1);
+    // The row under the wheel went once a box set the reward.
+    EXPECT_FALSE(game.World().Find("AdditionalFinish", true)->ActiveSelf());
+}
+
+TEST(FerrisWheelBox, TheMaxBoxBreaksEveryBoxOnceAndOnlyTheFirstRewardCounts) {
+    auto game = tests::SetPieceGame(game::content::FerrisWheelFinishPiece());
+    game.Step(2);
+    std::vector<int> wins;
+    game.Find<game::level::GameManager>()->finished.AddListener([&wins](int reward) { wins.push_back(reward); });
+    game::finish::FerrisWheelBox* max = nullptr;
+    auto boxes = game.World().FindObjectsOfType<game::finish::FerrisWheelBox>();
+    for (auto* box : boxes) {
+        if (box->_maxBox) max = box;
+    }
+    ASSERT_NE(max, nullptr);
+    // Listing itself and a box that lists it back must not break anything twice or without end.
+    max->_allBoxes.emplace_back(max);
+    game::finish::FerrisWheelBox* other = boxes.front() == max ? boxes.back() : boxes.front();
+    other->_maxBox = true;
+    other->_allBoxes = {max};
+    max->Break();
+    for (auto* box : boxes) EXPECT_TRUE(box->Broken());
+    game.Step(60);
+    EXPECT_EQ(wins, std::vector<int>{max->_boxReward});
 }
 
 }  // namespace
