@@ -1,4 +1,5 @@
-// Per-frame cost (logic and physics, headless) while a blade sweeps through a block of 2,000 cubes.
+// Per-frame cost (logic and physics, headless) while a blade sweeps through a block of cubes, at each
+// size of --cubes (1,000 and 2,000 by default), and how the sweep's cost grows with the cube count.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/SizeSlope.h"
 #include "engine/app/TestHarness.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -18,7 +20,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/content/CubeBlocks.h"
 #include "game/content/SoundRig.h"
-#include "game/level/CuttingLevelProgress.h"
+#include "game/cutting/CuttingLevelProgress.h"
 #include "game/ui/LevelProgressSliderInfo.h"
 #include "packages/availability/ServicesAvailabilityComponent.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
@@ -27,9 +29,12 @@
 namespace {
 
 constexpr int SweepFrames = 120;
+constexpr int kColumns = 40;
+
+bench::SizeCosts g_costs;
 
 struct SweepScene {
-    SweepScene() {
+    explicit SweepScene(int cubes) {
         unsetenv("FASTLANE_DISTRIBUTION");
         harness.GetWorld().AddSubsystem(std::make_unique<engine::PhysicsWorld>());
         harness.GetWorld().AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
@@ -41,8 +46,9 @@ struct SweepScene {
         engine::CreateObject("ProgressSlider").AddComponent<game::ui::LevelProgressSliderInfo>();
         game::content::BuildSoundRig();
         game::content::BlockColours();
-        // 40 × 50 = 2,000 cubes standing in front of the blade's foot.
-        game::content::CubeBlock("Block", {.shape = game::content::BlockShape::Wall, .columns = 40, .rows = 50}, {2, 0, 0});
+        // 40 columns, as many rows as the size needs, standing in front of the blade's foot.
+        game::content::CubeBlock("Block", {.shape = game::content::BlockShape::Wall, .columns = kColumns, .rows = cubes / kColumns},
+                                 {2, 0, 0});
 
         // The blade: a long "Player" box hinged at its foot at the origin, swept from upright to flat.
         pivot = &engine::CreateObject("BladePivot");
@@ -58,12 +64,13 @@ struct SweepScene {
     engine::SceneObject* pivot = nullptr;
 };
 
-void BM_BladeSweepsThroughTwoThousandCubes(benchmark::State& state) {
+void BM_BladeSweepsThroughCubes(benchmark::State& state) {
+    const int cubes = static_cast<int>(state.range(0));
     std::vector<double> frameMs;
     int cut = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<SweepScene>();
+        auto scene = std::make_unique<SweepScene>(cubes);
         state.ResumeTiming();
         for (int frame = 0; frame < SweepFrames; ++frame) {
             const float angle = -90.0f * static_cast<float>(frame) / static_cast<float>(SweepFrames - 1);
@@ -79,11 +86,27 @@ void BM_BladeSweepsThroughTwoThousandCubes(benchmark::State& state) {
     }
     const auto [median, p99] = bench::ReportFrameTimes(state, frameMs);
     state.counters["cubes_cut"] = cut;
-    std::printf("blade sweep through 2,000 cubes: median %.2f ms (%.0f%% of the 16.7 ms frame), p99 %.2f ms (%.0f%%), %d cubes cut\n",
-                median, 100 * median / bench::kFrameBudgetMs, p99, 100 * p99 / bench::kFrameBudgetMs, cut);
+    double total = 0;
+    for (const double ms : frameMs) total += ms;
+    const double sweep = total / static_cast<double>(state.iterations());
+    g_costs.Record(cubes, sweep);
+    std::printf("blade sweep through %d cubes: %.1f ms in all, median %.2f ms (%.0f%% of the 16.7 ms frame), p99 %.2f ms (%.0f%%), %d cubes cut\n",
+                cubes, sweep, median, 100 * median / bench::kFrameBudgetMs, p99, 100 * p99 / bench::kFrameBudgetMs, cut);
 }
-BENCHMARK(BM_BladeSweepsThroughTwoThousandCubes)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const int cubes : bench::TakeSizes(argc, argv)) {
+        benchmark::RegisterBenchmark("BM_BladeSweepsThroughCubes", BM_BladeSweepsThroughCubes)
+            ->Arg(cubes)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(2);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_costs.PrintSlope("blade sweep");
+    return 0;
+}

@@ -1,11 +1,14 @@
-// Per-frame cost of play, logic and physics headless, while the blade sweeps through a block of 2,000
-// cubes: median and 99th percentile against the 16.7 ms budget of a 60 fps frame.
+// Per-frame cost of play, logic and physics headless, while the hero's blade sweeps through a block of
+// cubes (--cubes=1000,2000 by default): median and 99th percentile against the 16.7 ms budget of a
+// 60 fps frame, and how the swept frames' cost grows with the cube count.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "bench/FrameTimes.h"
+#include "bench/SizeSlope.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Preferences.h"
@@ -13,23 +16,26 @@
 #include "game/content/CubeBlocks.h"
 #include "game/content/HeroRig.h"
 #include "game/content/SandboxScene.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/testing/GameHarness.h"
 
 namespace {
 
 constexpr int kMeasuredFrames = 240;
+constexpr int kColumns = 40;
 
-game::testing::Game SweepLevel() {
-    return game::testing::Game::WithScene([](engine::Scene&) {
+bench::SizeCosts g_costs;
+
+game::testing::Game SweepLevel(int cubes) {
+    return game::testing::Game::WithScene([cubes](engine::Scene&) {
         engine::Physics::SetQueriesHitTriggers(false);
         game::content::LevelServices();
         game::content::GroundBlock("Ground", "Ground", -20, 120, 0);
         game::content::BlockColours();
         game::content::BlockSpec spec;
         spec.shape = game::content::BlockShape::Wall;
-        spec.columns = 40;
-        spec.rows = 50;
+        spec.columns = kColumns;
+        spec.rows = cubes / kColumns;
         game::content::CubeBlock("BigBlock", spec, {4, 0, 0});
         const auto rig = game::content::BuildHeroRig({0, 0, 0});
         game::content::BuildCameraRig(*rig.hero);
@@ -37,9 +43,11 @@ game::testing::Game SweepLevel() {
 }
 
 void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
+    const int cubes = static_cast<int>(state.range(0));
     std::vector<double> frameMs;
+    double total = 0;
     for (auto _ : state) {
-        auto game = SweepLevel();
+        auto game = SweepLevel(cubes);
         game.RunUntil([] { return game::level::Control::Instance->Floored(); }, 240);
         game.Step(30);
         game.HoldFor(55).Release();
@@ -52,12 +60,29 @@ void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
             measured += std::chrono::duration<double>(end - start).count();
         }
         state.SetIterationTime(measured);  // the swept frames only, not building the level
+        total += measured * 1000.0;
     }
-    bench::ReportFrameTimes(state, frameMs);
+    const auto [median, p99] = bench::ReportFrameTimes(state, frameMs);
+    const double swept = total / static_cast<double>(state.iterations());
+    g_costs.Record(cubes, swept);
+    std::printf("%d cubes: %d swept frames %.1f ms in all, median %.2f ms, p99 %.2f ms (%.0f%% of the 16.7 ms frame)\n", cubes,
+                kMeasuredFrames, swept, median, p99, 100 * p99 / bench::kFrameBudgetMs);
 }
-
-BENCHMARK(BM_FrameWhileSweepingThroughCubes)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const int cubes : bench::TakeSizes(argc, argv)) {
+        benchmark::RegisterBenchmark("BM_FrameWhileSweepingThroughCubes", BM_FrameWhileSweepingThroughCubes)
+            ->Arg(cubes)
+            ->Iterations(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_costs.PrintSlope("swept frames");
+    return 0;
+}

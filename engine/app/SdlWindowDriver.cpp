@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/QualitySettings.h"
 
@@ -26,6 +27,9 @@ struct SdlWindowDriver::State {
     bool mouseDown = false;
     std::array<SDL_FingerID, kMaxFingers> fingers{};
     std::array<bool, kMaxFingers> fingerUsed{};
+    // What the world was last told, so repeated window events give one pause or focus change each.
+    bool paused = false;
+    bool focused = true;
     std::uint64_t lastCounter = 0;
     std::chrono::steady_clock::time_point frameStart;
     int width = 0, height = 0;
@@ -65,15 +69,47 @@ struct SdlWindowDriver::State {
         return -1;  // more fingers than tracked: ignored
     }
     void Handle(const SDL_Event& e, Input* input, bool& keepRunning);
+    void SetPaused(bool value) {
+        if (paused == value) return;
+        paused = value;
+        if (World* world = World::Current()) world->SendApplicationPause(value);
+    }
+    void SetFocused(bool value) {
+        if (focused == value) return;
+        focused = value;
+        if (World* world = World::Current()) world->SendApplicationFocus(value);
+    }
 };
 
 void SdlWindowDriver::State::Handle(const SDL_Event& e, Input* input, bool& keepRunning) {
     switch (e.type) {
         case SDL_QUIT: keepRunning = false; break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: keepRunning = false; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
+                // A minimised window is a phone's app in the background: it loses focus, then pauses.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetFocused(false);
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetPaused(false);
+                    SetFocused(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
+                default: break;
+            }
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetFocused(false);
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // Touches also arrive as synthetic mouse events; they are taken as fingers below instead.

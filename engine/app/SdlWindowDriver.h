@@ -23,7 +23,8 @@ public:
     SdlWindowDriver(const SdlWindowDriver&) = delete;
     SdlWindowDriver& operator=(const SdlWindowDriver&) = delete;
 
-    // Polls events (fingers, shake key, resize, close) and measures the frame delta.
+    // Polls events (fingers, shake key, resize, close) and measures the frame delta. Minimising,
+    // restoring and focus changes reach the current world as application pause and focus, each once.
     bool BeginFrame(float& unscaledDelta) override;
     // Presents the frame, then waits for vsync or sleeps to the target frame rate.
     void EndFrame() override;

@@ -16,7 +16,7 @@
 #include "game/content/SampleScene.h"
 #include "game/finish/FinalAimTask.h"
 #include "game/finish/FinishStart.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
 #include "game/level/MapBuilder.h"
 #include "packages/screens/BaseGameWrapper.h"

@@ -6,6 +6,7 @@
 #include "packages/analytics/startup/AnalyticsServicesObjects.h"
 #include "packages/diagnostics/FPSSettings.h"
 #include "packages/remote-config/RemoteConfigObject.h"
+#include "packages/screens/AudioListenerController.h"
 
 namespace game::app {
 
@@ -13,6 +14,8 @@ void RegisterStartupScene() {
     engine::SceneManager::Register(kStartupScene, [](engine::Scene& scene) {
         auto& settings = scene.CreateObject("FPSSettings");
         settings.AddComponent<packages::diagnostics::FPSSettings>();
+        // The stored sound setting mutes or unmutes everything before anything plays.
+        scene.CreateObject("AudioListener").AddComponent<packages::screens::AudioListenerController>();
         // The service objects are made once per run and kept across loads; the configuration comes
         // before the analytics objects, whose report of the configuration needs it.
         packages::remoteconfig::RemoteConfigObject::Create();

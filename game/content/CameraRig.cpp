@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/level/CamMove.h"
+#include "game/hero/CamMove.h"
 
 namespace game::content {
 

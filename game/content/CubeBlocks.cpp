@@ -4,11 +4,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/CutMaterials.h"
-#include "game/level/ColorSet.h"
-#include "game/level/CubesInfo.h"
-#include "game/level/CutableObject.h"
+#include "game/cutting/ColorSet.h"
+#include "game/cutting/CubesInfo.h"
+#include "game/cutting/CutableObject.h"
 #include "game/level/PlayingGroup.h"
-#include "game/level/PoolOfCutableCubes.h"
+#include "game/cutting/PoolOfCutableCubes.h"
 
 namespace game::content {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
-#include "game/level/ColorsHolder.h"
+#include "game/cutting/ColorsHolder.h"
 
 namespace game::content {
 

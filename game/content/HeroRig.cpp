@@ -10,11 +10,11 @@
 #include "game/content/BladePresets.h"
 #include "game/content/GameplayTuning.h"
 #include "game/content/HeroFigure.h"
-#include "game/level/BladeBuilder.h"
-#include "game/level/Control.h"
-#include "game/level/ReturnParticle.h"
-#include "game/level/ReturningPlayerToGameMono.h"
-#include "game/level/Stick.h"
+#include "game/hero/BladeBuilder.h"
+#include "game/hero/Control.h"
+#include "game/hero/ReturnParticle.h"
+#include "game/hero/ReturningPlayerToGameMono.h"
+#include "game/hero/Stick.h"
 
 namespace game::content {
 
@@ -87,6 +87,8 @@ BladeRig BuildBladeRig() {
     stickComponent.localTouch = localTouch;
     stickComponent._bladeBuilder = builder;
     stickComponent._DriveInParticle = driveIn.GetComponent<engine::ParticleSystem>();
+    stickComponent.spinTorquePerForce = tuning::SpinTorquePerForce;
+    stickComponent.spinPushPerForce = tuning::SpinPushPerForce;
 
     rig.stick = &stick;
     rig.growing = &growing;

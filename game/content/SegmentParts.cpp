@@ -4,8 +4,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/LevelMaterials.h"
-#include "game/level/ColorSet.h"
-#include "game/level/CutableObject.h"
+#include "game/cutting/ColorSet.h"
+#include "game/cutting/CutableObject.h"
 #include "game/obstacles/Diamond.h"
 
 namespace game::content {

@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/level/CamMove.h"
+#include "game/hero/CamMove.h"
 
 namespace game::finish {
 

@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/finish/FinalAimTask.h"
-#include "game/level/CamMove.h"
-#include "game/level/Control.h"
-#include "game/level/Stick.h"
+#include "game/hero/CamMove.h"
+#include "game/hero/Control.h"
+#include "game/hero/Stick.h"
 
 namespace game::finish {
 
@@ -53,6 +53,7 @@ void FinishStart::FinalHeighDone() {
 
 void FinishStart::AimTaskDone(float force) {
     engine::Log::Info(engine::Cat("Final aim force ", force));
+    _thrown = true;
     if (auto* aim = _finalAimTask.Get()) aim->Object().SetActive(false);
     if (auto* stick = engine::FindObjectOfType<level::Stick>()) {
         // A kinematic body cannot be spun: the last blade is still held from its growth.

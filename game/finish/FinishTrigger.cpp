@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/finish/WheelFinishPlatform.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 
 namespace game::finish {
 

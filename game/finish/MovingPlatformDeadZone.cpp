@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/animation/Animator.h"
-#include "game/level/Control.h"
-#include "game/level/Stick.h"
+#include "game/hero/Control.h"
+#include "game/hero/Stick.h"
 
 namespace game::finish {
 
@@ -15,6 +15,8 @@ void MovingPlatformDeadZone::Start() {
 void MovingPlatformDeadZone::OnTriggerEnter(engine::Collider& other) {
     if (!other.Object().CompareTag("Player") || other.Object().GetComponent<level::Control>() == nullptr) return;
     if (auto* stick = _stick.Get()) {
+        // An arming still running would set the drive-in again.
+        stick->StopDriveInCoroutine();
         stick->CanDriveIn = false;
         stick->SetEnabled(false);
     }

@@ -9,7 +9,7 @@
 #include "game/finish/FinishReward.h"
 #include "game/finish/MovingPlatform.h"
 #include "game/finish/SimpleFinish.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/sound/SoundController.h"
 
 namespace game::finish {
@@ -38,6 +38,23 @@ void MovingPlatformParts::OnTriggerEnter(engine::Collider& other) {
     _finished = true;
     if (auto* platform = _movingPlatformFiniah.Get()) platform->SetReward(_reward);
     StartRoutine(Resize());
+}
+
+engine::Vec3 MovingPlatformParts::FallbackPosition() const {
+    return _blockObj ? _blockObj->Position() : Object().Position();
+}
+
+bool MovingPlatformParts::FinishUnderway() const {
+    const MovingPlatform* platform = _movingPlatformFiniah.Get();
+    return platform != nullptr && platform->IsFinished();
+}
+
+void MovingPlatformParts::FinishForStoppedHero() {
+    MovingPlatform* platform = _movingPlatformFiniah.Get();
+    if (platform == nullptr || platform->IsFinished()) return;
+    platform->SetReward(_reward);
+    const level::Control* hero = _hero.Get();
+    platform->FinishAt(hero != nullptr ? hero->Object().Position() : FallbackPosition());
 }
 
 engine::Routine MovingPlatformParts::Resize() {

@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/level/CamMove.h"
-#include "game/level/Stick.h"
+#include "game/hero/CamMove.h"
+#include "game/hero/Stick.h"
 
 namespace game::finish {
 

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/finish/FinishReward.h"
 #include "game/finish/RewardLabel.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/sound/SoundController.h"
 
 namespace game::finish {
@@ -68,6 +68,10 @@ void SimpleFinish::SwitchOffOthers() {
         if (auto* collider = other->GetComponent<engine::Collider>()) collider->SetEnabled(false);
         other->SetEnabled(false);
     }
+}
+
+void SimpleFinish::FinishForStoppedHero() {
+    if (!_finished && !_ending) Land();
 }
 
 void SimpleFinish::ForceFinish() {

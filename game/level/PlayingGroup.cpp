@@ -4,10 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/RigidBody.h"
-#include "game/level/Control.h"
-#include "game/level/CutableObject.h"
-#include "game/level/FinderDeepChildren.h"
-#include "game/level/emojiHandler.h"
+#include "game/hero/Control.h"
+#include "game/cutting/CutableObject.h"
+#include "game/cutting/FinderDeepChildren.h"
+#include "game/cutting/emojiHandler.h"
 
 namespace game::level {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/level/ColorSet.h"
+#include "game/cutting/ColorSet.h"
 #include "game/level/MapSegment.h"
 #include "game/sound/GameSettings.h"
 

@@ -1,6 +1,7 @@
 #include "game/sound/GameStarsSoundController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneObject.h"
 
 namespace game::sound {
 

@@ -5,17 +5,6 @@
 #include "platform/product-analytics/ProductAnalyticsService.h"
 
 namespace packages::analytics {
-namespace {
-
-// Every build that is not made for distribution is a development build.
-bool IsDevelopmentBuild() {
-    buildinfo::BuildManifest manifest;
-    return !(buildinfo::BuildManifestProvider::TryGetManifest(manifest) &&
-             buildinfo::BuildManifestExtensions::IsDistributionBuild(manifest));
-}
-
-}  // namespace
-
 void AnalyticsInitialize::Awake() {
     _analyticsInitializePresenter = std::make_shared<InitializaerPresenterImpl>(
         Self<AnalyticsInitialize>(), availability::HapticEligibilityFactory::Find());
@@ -27,7 +16,7 @@ void AnalyticsInitialize::Start() {
 
 void InitializaerPresenterImpl::Init(const std::string& key, bool disabled) {
     if (!_hapticEligibility) return;
-    ProductAnalyticsInit(key, disabled).Run(*_hapticEligibility, IsDevelopmentBuild());
+    ProductAnalyticsInit(key, disabled).Run(*_hapticEligibility, !buildinfo::BuildManifestProvider::IsDistributionBuild());
 }
 
 void ProductAnalyticsInit::Run(const availability::HapticEligibility& hapticEligibility, bool developmentBuild) const {

@@ -29,13 +29,13 @@ std::filesystem::path AnalyticsJournal::Path() { return engine::DataFolder::Path
 
 void AnalyticsJournal::Append(std::string_view backend, std::string_view name,
                               const platform::AnalyticsParameters& params) {
-    // Ordered, so the parameters read in the order they were sent.
+    // Pairs in the order sent, not an object: a back-end may receive two parameters of one name.
     OrderedJson line = OrderedJson::object();
     line["backend"] = std::string(backend);
     line["name"] = std::string(name);
-    OrderedJson object = OrderedJson::object();
-    for (const auto& p : params) object[p.name] = ToJson(p.value);
-    line["params"] = std::move(object);
+    OrderedJson pairs = OrderedJson::array();
+    for (const auto& p : params) pairs.push_back(OrderedJson::array({p.name, ToJson(p.value)}));
+    line["params"] = std::move(pairs);
 
     const auto path = Path();
     std::ofstream out(path, std::ios::app | std::ios::binary);

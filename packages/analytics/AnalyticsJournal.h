@@ -1,6 +1,7 @@
 #pragma once
 // One JSON line per event a back-end handled, appended to analytics.jsonl in the data folder, so a
-// run can be checked from outside: {"backend":...,"name":...,"params":{...}}.
+// run can be checked from outside: {"backend":...,"name":...,"params":[[name, value], ...]}, the
+// parameters exactly as the back-end received them, in order.
 #include <filesystem>
 #include <string_view>
 

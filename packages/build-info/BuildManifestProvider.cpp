@@ -88,4 +88,9 @@ bool BuildManifestProvider::TryGetManifest(BuildManifest& manifest) {
     return true;
 }
 
+bool BuildManifestProvider::IsDistributionBuild() {
+    BuildManifest manifest;
+    return TryGetManifest(manifest) && BuildManifestExtensions::IsDistributionBuild(manifest);
+}
+
 }  // namespace packages::buildinfo

@@ -16,6 +16,8 @@ public:
 
     // False, with an empty manifest, when there is none or its text is empty or not a manifest.
     static bool TryGetManifest(BuildManifest& manifest);
+    // A manifest was found and names a distribution target; every other build is a development build.
+    static bool IsDistributionBuild();
 
     // Where the resource is looked for, in order: beside the executable, then the assets folder
     // ($ZARVO_ASSETS_DIR, else the source tree's assets/).

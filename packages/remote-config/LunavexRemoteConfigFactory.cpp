@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "packages/build-info/BuildManifestProvider.h"
 #include "packages/remote-config/LunavexConfigForAdminPanel.h"
 #include "packages/remote-config/RemoteConfigComponent.h"
 #include "packages/remote-config/RemoteConfigErrors.h"
@@ -18,10 +17,7 @@ std::shared_ptr<LunavexConfig> LunavexRemoteConfigFactory::Create() {
     if (component == nullptr) {
         throw AssertionError(std::string("RemoteConfigComponent") + " is non-existent", "Check component to be existent.");
     }
-    buildinfo::BuildManifest manifest;
-    if (buildinfo::BuildManifestProvider::TryGetManifest(manifest) && buildinfo::BuildManifestExtensions::IsDistributionBuild(manifest)) {
-        return component->Presenter;
-    }
+    if (component->Presenter->DistributionBuild()) return component->Presenter;
     return std::make_shared<LunavexConfigForAdminPanel>(component->Presenter);
 }
 

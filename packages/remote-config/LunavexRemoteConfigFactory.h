@@ -2,7 +2,7 @@
 // Where game code gets its configuration. In a distribution build: the live view of the
 // RemoteConfigComponent on the object tagged RemoteConfigTag. In every other build: a new override
 // view over it, where values stored in the preference store under the key's name win.
-// Nothing is cached: each call searches the scene and reads the build manifest.
+// Each call searches the scene; the build manifest is read once per live view, on first need.
 #include <memory>
 #include <string_view>
 

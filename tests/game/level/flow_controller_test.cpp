@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/storage/Preferences.h"
-#include "game/level/Control.h"
+#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
-#include "game/level/SwipeComponent.h"
+#include "game/hero/SwipeComponent.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/game/level/FlowScene.h"
 

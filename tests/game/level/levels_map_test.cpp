@@ -5,7 +5,7 @@
 #include "LevelScene.h"
 #include "engine/render/RenderSettings.h"
 #include "game/content/MapFixtures.h"
-#include "game/level/ColorSet.h"
+#include "game/cutting/ColorSet.h"
 #include "game/level/FinishChoice.h"
 #include "game/level/MapSegment.h"
 #include "game/level/StartLevelDigits.h"

@@ -2,8 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/content/SoundClips.h"
+#include "game/sound/GameStarsSoundController.h"
 #include "game/sound/HostagesSoundController.h"
 #include "game/sound/SoundController.h"
+#include "game/sound/TimerSoundController.h"
 #include "tests/game/sound/SoundScene.h"
 
 namespace {
@@ -95,6 +97,38 @@ TEST(HostagesSoundController, PlaysItsClipByIndexAndRefusesOthers) {
     player.PlaySound(0, 0.7f);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_FLOAT_EQ(source->Volume(), 0.7f);
+}
+
+TEST(GameStarsSoundController, PlaysItsStarClipOnceWhenAStarIsReached) {
+    tests::SoundScene scene;
+    auto& bar = engine::CreateObject("ProgressBar");
+    auto& source = bar.AddComponent<engine::AudioSource>();
+    source.SetPlayOnAwake(false);
+    auto& stars = bar.AddComponent<game::sound::GameStarsSoundController>(game::content::Clips().key);
+    scene.harness.Step(1);
+    EXPECT_FALSE(source.IsPlaying());
+    stars.ProgressStarsSoundPlay();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.Clip(), nullptr) << "a one-shot, not the source's own clip";
+}
+
+TEST(TimerSoundController, TicksEveryTimeItsObjectIsEnabled) {
+    tests::SoundScene scene;
+    auto& countdown = engine::CreateObject("Countdown");
+    countdown.SetActive(false);
+    auto& source = countdown.AddComponent<engine::AudioSource>();
+    source.SetPlayOnAwake(false);
+    countdown.AddComponent<game::sound::TimerSoundController>(game::content::Clips().key);
+    for (int shown = 0; shown < 2; ++shown) {
+        countdown.SetActive(true);
+        EXPECT_TRUE(source.IsPlaying()) << "shown " << shown;
+        countdown.SetActive(false);  // hiding stops the source
+        EXPECT_FALSE(source.IsPlaying());
+    }
+    auto& silent = engine::CreateObject("SilentCountdown");
+    auto& silentSource = silent.AddComponent<engine::AudioSource>();
+    silent.AddComponent<game::sound::TimerSoundController>();
+    EXPECT_FALSE(silentSource.IsPlaying()) << "no clip, nothing to tick";
 }
 
 }  // namespace

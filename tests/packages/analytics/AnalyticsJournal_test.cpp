@@ -8,6 +8,8 @@
 
 #include "packages/analytics/AnalyticsJournal.h"
 #include "packages/analytics/LoggingAnalytics.h"
+#include "packages/analytics/PlatformAnalytics.h"
+#include "platform/services/analytics/PlatformServicesAnalytics.h"
 #include "tests/packages/analytics/AnalyticsTestSupport.h"
 
 namespace {
@@ -30,11 +32,11 @@ TEST_F(AnalyticsTest, EachBackendAppendsOneJsonLinePerEventToTheDataFolder) {
 
     const auto lines = JournalLines();
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0].dump(), R"({"backend":"product","name":"Level Finished","params":{"level":2,"resultStars":3,"result":"win"}})");
-    EXPECT_EQ(lines[1].dump(), R"({"backend":"platform","name":"level_finished","params":{"level":"2","resultstars":"3","result":"win"}})");
-    EXPECT_EQ(lines[2].dump(), R"({"backend":"log","name":"Level Finished","params":{"level":2,"resultStars":3,"result":"win"}})");
+    EXPECT_EQ(lines[0].dump(), R"({"backend":"product","name":"Level Finished","params":[["level",2],["resultStars",3],["result","win"]]})");
+    EXPECT_EQ(lines[1].dump(), R"({"backend":"platform","name":"level_finished","params":[["level","2"],["resultstars","3"],["result","win"]]})");
+    EXPECT_EQ(lines[2].dump(), R"({"backend":"log","name":"Level Finished","params":[["level",2],["resultStars",3],["result","win"]]})");
     EXPECT_EQ(lines[3].dump(),
-              R"({"backend":"product","name":"Player Respawn","params":{"eventParams":["price","120"],"param0":"price","param1":"120"}})");
+              R"({"backend":"product","name":"Player Respawn","params":[["eventParams",["price","120"]],["param0","price"],["param1","120"]]})");
     EXPECT_EQ(lines[4]["name"], "player_respawn");
     EXPECT_EQ(lines[5]["backend"], "log");
 }
@@ -53,7 +55,30 @@ TEST_F(AnalyticsTest, TextThatIsNotUtf8IsWrittenAsAValidLine) {
     analytics.NewItemApplied(1, "bad\xFF" "byte");
     const auto lines = JournalLines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0]["params"]["item"], "bad\xEF\xBF\xBD" "byte");
+    const auto& params = lines[0]["params"];
+    ASSERT_EQ(params.size(), 2u);
+    EXPECT_EQ(params[1], OrderedJson::array({"item", "bad\xEF\xBF\xBD" "byte"}));
+}
+
+TEST_F(AnalyticsTest, TwoParametersOfOneNormalisedNameAreBothRecordedAsSent) {
+    Build({.enableLogs = false});
+    packages::analytics::PlatformAnalytics platformBackend(availability);
+    platformBackend.LogEvent("Combo Made", {{"Combo Size", 3}, {" combo size", 4}, {"Value", true}});
+    const auto sent = platform::PlatformServicesAnalytics::Shared().Events();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].parameters.size(), 3u);
+
+    const auto lines = JournalLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], sent[0].name);
+    const auto& params = lines[0]["params"];
+    ASSERT_EQ(params.size(), sent[0].parameters.size());
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        EXPECT_EQ(params[i][0], sent[0].parameters[i].name) << i;
+        EXPECT_EQ(params[i][1], sent[0].parameters[i].value) << i;
+    }
+    EXPECT_EQ(lines[0].dump(),
+              R"({"backend":"platform","name":"combo_made","params":[["combo_size","3"],["combo_size","4"],["param_value","true"]]})");
 }
 
 TEST_F(AnalyticsTest, TheLogBackendWritesTheEventNameOnlyWhenSwitchedOn) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <locale>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/Preferences.h"
 #include "packages/remote-config/ConfigValueExtensions.h"
@@ -179,6 +181,89 @@ TEST(RemoteConfig, AnUnparsableRemoteFloatIsLoggedWithItsSourceAndReadsAsTheDefa
     tests::LogCapture again;
     EXPECT_FLOAT_EQ(LunavexRemoteConfigFactory::Create()->SlicingAngularDrag(), 3.0f);
     EXPECT_TRUE(again.Contains(engine::LogLevel::Error, "Tried to parse \"1,5\""));
+}
+
+TEST(RemoteConfig, ARemoteNumberOutsideItsRangeReadsAsTheDefaultWithAWarning) {
+    struct Case {
+        const char* key;
+        engine::Json remote;
+        double read;   // what the live view gives
+        bool warned;
+    };
+    const Case cases[] = {
+        {"blade_growth_rate", "0", 1.0, true},     // would grow the blade downwards
+        {"blade_growth_rate", "0.5", 1.0, true},
+        {"blade_growth_rate", "10", 10.0, false},  // bounds are inside
+        {"blade_growth_rate", "1", 1.0, false},
+        {"haptic_frames_skip", 0, 3, true},        // would tap without end
+        {"haptic_frames_skip", 5, 5, false},
+        {"shop_start_level", 55, 12, true},
+        {"slicing_angular_drag", "14.9", 22.0, true},
+        {"continuous_haptic_intensity", "0.5", 0.5, false},
+        {"inter_ad_freq_seconds", 301, 0, true},
+        {"anti_aliasing_level", 8, 0, true},
+        {"vip_screen_level_start", 100000000, 100000000, false},  // kept free
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + (" = " + c.remote.dump()));
+        tests::RemoteConfigScene scene(/*holdReadiness=*/true);
+        scene.WriteRemote({{c.key, c.remote}});
+        scene.BecomeReadyAndSettle();
+        tests::LogCapture log;
+        const std::string text = scene.component->Presenter->Value(c.key);
+        const auto& live = *scene.component->Presenter;
+        const std::string key = c.key;
+        const double read = key == "blade_growth_rate"             ? live.BladeGrowthRate()
+                            : key == "haptic_frames_skip"          ? live.HapticFramesSkipCount()
+                            : key == "shop_start_level"            ? live.ShopStartLevel()
+                            : key == "slicing_angular_drag"        ? live.SlicingAngularDrag()
+                            : key == "continuous_haptic_intensity" ? live.ConfigContinuousHapticIntensity()
+                            : key == "inter_ad_freq_seconds"       ? live.InterstitialAdFrequencySeconds()
+                            : key == "anti_aliasing_level"         ? live.AntiAliasingLevel()
+                                                                   : live.VipScreenLevelStart();
+        EXPECT_NEAR(read, c.read, 1e-6);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "\"" + key + "\" is outside"), c.warned);
+        EXPECT_EQ(text, c.remote.is_string() ? c.remote.get<std::string>() : c.remote.dump()) << "the text stays as sent";
+    }
+}
+
+TEST(RemoteConfig, AnOverrideOutsideTheRangeIsTheTestersChoiceAndStays) {
+    tests::RemoteConfigScene scene(/*holdReadiness=*/true);
+    scene.BecomeReadyAndSettle();
+    engine::Preferences::SetFloat("blade_growth_rate", 0.5f);
+    EXPECT_FLOAT_EQ(LunavexRemoteConfigFactory::Create()->BladeGrowthRate(), 0.5f);
+}
+
+TEST(RemoteConfig, DevelopmentBuildsLogTheSourceAndValueOfEachReadOncePerChange) {
+    tests::RemoteConfigScene scene(/*holdReadiness=*/true);
+    scene.WriteRemote({{"blade_growth_rate", "1.5"}});
+    scene.BecomeReadyAndSettle();
+    const auto& live = *scene.component->Presenter;
+    tests::LogCapture log;
+    live.BladeGrowthRate();
+    live.ShopStartLevel();
+    live.BladeGrowthRate();  // unchanged: not logged again
+    const std::vector<std::pair<engine::LogLevel, std::string>> expected{
+        {engine::LogLevel::Info, "Source: Remote"}, {engine::LogLevel::Info, "Value: 1.5"},
+        {engine::LogLevel::Info, "Source: Default"}, {engine::LogLevel::Info, "Value: 12"}};
+    EXPECT_EQ(log.lines, expected);
+
+    scene.WriteRemote({{"blade_growth_rate", "2"}});
+    scene.harness.Pause(false);
+    scene.Settle();
+    tests::LogCapture changed;
+    live.BladeGrowthRate();
+    EXPECT_TRUE(changed.Contains(engine::LogLevel::Info, "Value: 2"));
+}
+
+TEST(RemoteConfig, DistributionBuildsLogNoReads) {
+    tests::RemoteConfigScene scene(/*holdReadiness=*/true);
+    setenv("FASTLANE_DISTRIBUTION", "true", 1);
+    scene.BecomeReadyAndSettle();
+    tests::LogCapture log;
+    EXPECT_FLOAT_EQ(LunavexRemoteConfigFactory::Create()->BladeGrowthRate(), 1.0f);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "Source: "));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "Value: "));
 }
 
 TEST(ConfigValueExtensions, ParsesDigitsAndOnePointOnly) {

@@ -1,0 +1,59 @@
+#pragma once
+// Benchmarks run at several sizes (--cubes=1000,2000 by default) and print how their cost grows: the
+// slope of log(cost) over log(size) between the smallest and the largest size; 1 is linear.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+// Takes --cubes=a,b,... out of the command line; the sizes in the order given.
+inline std::vector<int> TakeSizes(int& argc, char** argv, std::vector<int> fallback = {1000, 2000}) {
+    constexpr std::string_view flag = "--cubes=";
+    std::vector<int> sizes;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.substr(0, flag.size()) != flag) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        std::string list(arg.substr(flag.size()));
+        for (std::size_t start = 0; start <= list.size();) {
+            const std::size_t end = std::min(list.find(',', start), list.size());
+            if (end > start) sizes.push_back(std::atoi(list.substr(start, end - start).c_str()));
+            start = end + 1;
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    std::erase_if(sizes, [](int n) { return n <= 0; });
+    return sizes.empty() ? fallback : sizes;
+}
+
+// The cost measured at each size, for the slope printed after the run.
+class SizeCosts {
+public:
+    void Record(int size, double cost) { _costs[size] = cost; }
+
+    void PrintSlope(const char* what) const {
+        if (_costs.size() < 2) return;
+        const auto& [n1, c1] = *_costs.begin();
+        const auto& [n2, c2] = *_costs.rbegin();
+        if (c1 <= 0 || c2 <= 0) return;
+        const double slope = std::log(c2 / c1) / std::log(static_cast<double>(n2) / n1);
+        std::printf("%s: %.2f ms at %d cubes, %.2f ms at %d cubes: cost grows with the cube count to the power %.2f\n", what,
+                    c1, n1, c2, n2, slope);
+    }
+
+private:
+    std::map<int, double> _costs;
+};
+
+}  // namespace bench

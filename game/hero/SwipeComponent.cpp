@@ -1,0 +1,47 @@
+#include "game/hero/SwipeComponent.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Preferences.h"
+#include "game/hero/Control.h"
+#include "game/hero/ILevelStates.h"
+#include "packages/analytics/AnalyticsManager.h"
+
+namespace game::level {
+
+void SwipeComponent::Start() {
+    if (engine::SceneObject* hero = engine::Find(mainCharacterName)) _control = hero->GetComponent<Control>();
+    if (engine::SceneObject* manager = engine::Find(gameManagerName)) _gameManager = manager->GetInterface<ILevelStates>();
+}
+
+void SwipeComponent::Update() {
+    const engine::Input* input = engine::Input::Get();
+    if (input == nullptr) return;
+    // The first finger is the one that plays.
+    for (const engine::PointerEvent& event : input->FrameEvents()) {
+        if (event.pointerId != 0) continue;
+        if (event.phase == engine::PointerPhase::Down) OnPointerDown();
+        if (event.phase == engine::PointerPhase::Up) OnPointerUp();
+    }
+}
+
+void SwipeComponent::OnPointerDown() {
+    if (auto* control = _control.Get()) control->TouchScreen();
+    if (_gameStarted) return;
+    _gameStarted = true;
+    if (auto* manager = _gameManager.Get()) manager->GameState();
+    engine::SceneObject* analytics = engine::FindWithTag(packages::analytics::AnalyticsManager::ObjectName);
+    if (analytics == nullptr) analytics = engine::Find(packages::analytics::AnalyticsManager::ObjectName);
+    if (analytics != nullptr) {
+        if (auto* manager = analytics->GetComponent<packages::analytics::AnalyticsManager>()) {
+            manager->LevelStarted(engine::Preferences::GetInt("Level", 1));
+        }
+    }
+    engine::Preferences::SetInt(CompletedLevelsPrefs, engine::Preferences::GetInt(CompletedLevelsPrefs, 0) + 1);
+}
+
+void SwipeComponent::OnPointerUp() {
+    if (auto* control = _control.Get()) control->TouchScreenUp();
+}
+
+}  // namespace game::level
