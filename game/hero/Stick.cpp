@@ -17,7 +17,7 @@
 #include "game/hero/BladeBuilder.h"
 #include "game/hero/CamMove.h"
 #include "game/hero/Control.h"
-#include "game/obstacles/Diamond.h"
+#include "game/hero/IPickUp.h"
 #include "game/sound/ASMRController.h"
 #include "game/sound/SoundController.h"
 #include "game/ui/ScreenNote.h"
@@ -169,7 +169,7 @@ void Stick::SetSpinForce(float force) {
 void Stick::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = other.Object();
     if (object.CompareTag("Diamond") || object.CompareTag("DiamondTypeFinish")) {
-        if (auto* diamond = object.GetComponent<obstacles::Diamond>()) diamond->PickUp();
+        if (auto* diamond = object.GetComponent<IPickUp>()) diamond->PickUp();
     } else if (CanDriveIn && IsGroundTag(object)) {
         DriveIn();
     } else if (object.CompareTag("Ground") && !_forceStatic) {

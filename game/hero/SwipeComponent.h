@@ -11,7 +11,7 @@
 namespace game::level {
 
 class Control;
-class GameManager;
+class ILevelStates;
 
 class SwipeComponent final : public engine::Behaviour {
 public:
@@ -38,7 +38,7 @@ private:
     bool _gameStarted = false;
     std::optional<int> _pointer;
     engine::Ref<Control> _control;
-    engine::Ref<GameManager> _gameManager;
+    engine::Ref<ILevelStates> _gameManager;
 };
 
 }  // namespace game::level
