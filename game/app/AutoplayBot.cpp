@@ -17,6 +17,7 @@
 #include "game/level/GameManager.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/LunaVexScreensName.h"
 
 namespace game::app {
 
@@ -34,7 +35,12 @@ constexpr float kStillDistance = 0.005f;  // per frame
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
 
 using packages::screens::LunaVexScreensManager;
-using packages::screens::ShownScreen;
+using packages::screens::LunaVexScreensName;
+
+bool Showing(const LunaVexScreensManager* screens, const char* name) {
+    const engine::SceneObject* root = screens ? screens->Root(name) : nullptr;
+    return root != nullptr && root->ActiveInHierarchy();
+}
 
 engine::Vec2 PlayPoint() {
     return {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.7f};
@@ -96,13 +102,19 @@ void AutoplayBot::OnEndFrame() {
         BeginTry();
     }
     ++_levelFrames;
+    if (!_screens) {
+        const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
+        _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;
+    }
     const LunaVexScreensManager* screens = _screens.Get();
-    const ShownScreen shown = screens ? screens->Shown() : ShownScreen::None;
-    if (_phase != Phase::Over && shown == ShownScreen::Final) {
-        Won(screens->FinalDiamonds());
+    const bool final = Showing(screens, LunaVexScreensName::Final);
+    const bool fail = Showing(screens, LunaVexScreensName::Fail);
+    if (!final && !fail) _screensClear = true;
+    if (_phase != Phase::Over && _screensClear && final) {
+        Won(_reward);
         return;
     }
-    if (_phase != Phase::Over && shown == ShownScreen::Fail) {
+    if (_phase != Phase::Over && _screensClear && fail) {
         if (_pointerDown) Up();
         _phase = Phase::Over;
         // The fail screen's restart brings the level back; a player tries again.
@@ -142,9 +154,11 @@ void AutoplayBot::BeginTry() {
     const engine::SceneObject* stick = engine::Find("Stick");
     _shaft = stick ? stick->FindChild("mid") : nullptr;
     _finishZone = nullptr;
-    const engine::SceneObject* screens = engine::Find(LunaVexScreensManager::ObjectName);
-    _screens = screens ? screens->GetComponent<LunaVexScreensManager>() : nullptr;
+    _screens = nullptr;
+    _screensClear = false;
     _aim = engine::FindObjectOfType<finish::FinalAimTask>(true);
+    _reward = 0;
+    if (auto* manager = _scene.Get()) _rewardHeard = manager->finished.Subscribe([this](int reward) { _reward = reward; });
 }
 
 bool AutoplayBot::HeroReady() {

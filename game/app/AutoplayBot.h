@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -75,6 +76,11 @@ private:
     engine::Ref<engine::SceneObject> _finishZone;
     engine::Ref<packages::screens::LunaVexScreensManager> _screens;
     engine::Ref<finish::FinalAimTask> _aim;
+    // The screens outlive a level: a final or fail screen counts once it came up during this try.
+    bool _screensClear = false;
+    // The reward the final screen shows, heard from the level as it sends it there.
+    int _reward = 0;
+    engine::Subscription _rewardHeard;
     Phase _phase = Phase::WaitReady;
     int _tries = 0;
     int _levelFrames = 0;
