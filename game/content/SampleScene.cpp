@@ -6,6 +6,7 @@
 #include "game/ads/ZarvoAdsManager.h"
 #include "game/content/AimBar.h"
 #include "game/content/CameraRig.h"
+#include "game/content/DailyMissionsRig.h"
 #include "game/content/FinishBlocks.h"
 #include "game/content/HeroRig.h"
 #include "game/content/LevelMap.h"
@@ -27,6 +28,7 @@ void BuildSampleScene(engine::Scene&) {
     engine::CreateObject(packages::screens::LunaVexScreensManager::ObjectName)
         .AddComponent<packages::screens::LunaVexScreensManager>();
     AimBar();
+    DailyMissionsRig();
 
     const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});
     // The map comes on a later frame; the map builder lets the hero fall once the road is there.
