@@ -21,6 +21,7 @@ struct Ref {
     std::int32_t id = 0;
     std::size_t offset = 0;
     BinaryType slot = BinaryType::Object;
+    PrimitiveType slotPrimitive = PrimitiveType::Null;
 };
 using Raw = std::variant<Null, Primitive, Ref>;
 
@@ -58,6 +59,22 @@ struct RawArray {
 };
 using RawObject = std::variant<RawString, RawClass, RawPrimitiveArray, RawArray>;
 
+Shape ShapeOf(const RawObject& object) {
+    if (std::holds_alternative<RawString>(object)) return Shape::String;
+    if (std::holds_alternative<RawClass>(object)) return Shape::Class;
+    if (std::holds_alternative<RawPrimitiveArray>(object)) return Shape::PrimitiveArray;
+    switch (std::get<RawArray>(object).record) {
+        case RecordType::ArraySingleObject: return Shape::ObjectArray;
+        case RecordType::ArraySingleString: return Shape::StringArray;
+        default: return Shape::BinaryArray;
+    }
+}
+
+PrimitiveType ArrayItemType(const RawObject& object) {
+    const auto* array = std::get_if<RawPrimitiveArray>(&object);
+    return array ? array->array->type : PrimitiveType::Null;
+}
+
 std::size_t MinimumSize(PrimitiveType type) {
     switch (type) {
         case PrimitiveType::Int16:
@@ -77,10 +94,6 @@ std::size_t MinimumSize(PrimitiveType type) {
 bool IsOffsetArray(BinaryArrayType type) {
     return type == BinaryArrayType::SingleOffset || type == BinaryArrayType::JaggedOffset ||
            type == BinaryArrayType::RectangularOffset;
-}
-
-bool IsArraySlot(BinaryType kind) {
-    return kind == BinaryType::ObjectArray || kind == BinaryType::StringArray || kind == BinaryType::PrimitiveArray;
 }
 
 bool IsArrayRecord(RecordType type) {
@@ -253,6 +266,10 @@ private:
         _in.Fail(Cat("record type ", code, " is not allowed here"));
     }
 
+    [[noreturn]] void Misfit(const RawType& slot, Shape shape) const {
+        _in.Fail(Cat(ToString(shape), " where ", DeclarationName(slot.kind), " is declared"));
+    }
+
     void Charge(std::size_t count) {
         if (count > _limits.maxElements - _elements) {
             _in.Fail(Cat("the stream holds more than ", _limits.maxElements, " members and array items"));
@@ -270,6 +287,7 @@ private:
     void ReadLibrary() {
         const std::int32_t id = _in.I32();
         std::string name = _in.String();
+        if (name.empty()) _in.Fail(Cat("library ", id, " has no name"));
         if (!_libraries.emplace(id, std::move(name)).second) _in.Fail(Cat("library id ", id, " is defined twice"));
     }
 
@@ -286,14 +304,20 @@ private:
         switch (type.kind) {
             case BinaryType::Primitive:
             case BinaryType::PrimitiveArray: type.primitive = _in.ValuePrimitiveType(); break;
-            case BinaryType::SystemClass: type.className = _in.String(); break;
+            case BinaryType::SystemClass: type.className = ClassName(); break;
             case BinaryType::Class:
-                type.className = _in.String();
+                type.className = ClassName();
                 type.libraryId = _in.I32();
                 break;
             default: break;
         }
         return type;
+    }
+
+    std::string ClassName() {
+        std::string name = _in.String();
+        if (name.empty()) _in.Fail("a class without a name");
+        return name;
     }
 
     // Returns the id of the object the record defines.
@@ -307,6 +331,7 @@ private:
                 if (found == _classMetadata.end()) {
                     _in.Fail(Cat("class refers to the declaration of object ", metadataId, " which was not read before"));
                 }
+                Charge(_metadata[found->second].types.size());
                 ReadMembers(id, found->second, depth);
                 return id;
             }
@@ -346,7 +371,7 @@ private:
     std::int32_t ReadClass(RecordType type, std::size_t depth) {
         const std::int32_t id = ClaimId();
         Metadata metadata;
-        metadata.name = _in.String();
+        metadata.name = ClassName();
         const std::size_t count = _in.Count(_in.I32(), 1, "member count");
         Charge(count);
         metadata.names.reserve(count);
@@ -460,8 +485,6 @@ private:
             ReadLibrary();
             record = static_cast<RecordType>(_in.U8());
         }
-        const bool stringSlot = type.kind == BinaryType::String;
-        const bool arraySlot = IsArraySlot(type.kind);
         switch (record) {
             case RecordType::ObjectNull: return {Null{}, 0};
             case RecordType::ObjectNullMultiple256:
@@ -474,22 +497,22 @@ private:
                 return {Null{}, nulls};
             }
             case RecordType::MemberReference: {
-                const Ref ref{_in.I32(), offset, type.kind};
+                const Ref ref{_in.I32(), offset, type.kind, type.primitive};
                 _references.push_back(ref);
                 return {ref, 0};
             }
             case RecordType::MemberPrimitiveTyped: {
-                if (stringSlot || arraySlot) _in.Fail("a primitive value where a string or an array is declared");
+                if (!SlotHolds(type.kind, type.primitive, Shape::BoxedPrimitive)) Misfit(type, Shape::BoxedPrimitive);
                 const PrimitiveType primitive = _in.ValuePrimitiveType();
                 return {_in.Read(primitive), 0};
             }
             default: break;
         }
         if (!IsObjectRecord(record)) UnexpectedRecord(record);
-        if (stringSlot && record != RecordType::BinaryObjectString) _in.Fail("an object where a string is declared");
-        if (arraySlot && !IsArrayRecord(record)) _in.Fail("an object where an array is declared");
         const std::int32_t id = ReadObject(record, depth + 1);
-        return {Ref{id, offset, type.kind}, 0};
+        const RawObject& object = _objects.at(id);
+        if (!SlotHolds(type.kind, type.primitive, ShapeOf(object), ArrayItemType(object))) Misfit(type, ShapeOf(object));
+        return {Ref{id, offset, type.kind, type.primitive}, 0};
     }
 
     // Linking: turns ids into shared nodes, once per object.
@@ -544,9 +567,7 @@ private:
         const Ref* ref = std::get_if<Ref>(&raw);
         if (!ref) return Value();
         const RawObject& target = _objects.at(ref->id);
-        const bool isString = std::holds_alternative<RawString>(target);
-        const bool isArray = std::holds_alternative<RawArray>(target) || std::holds_alternative<RawPrimitiveArray>(target);
-        if ((ref->slot == BinaryType::String && !isString) || (IsArraySlot(ref->slot) && !isArray)) {
+        if (!SlotHolds(ref->slot, ref->slotPrimitive, ShapeOf(target), ArrayItemType(target))) {
             throw FormatError(Cat("at byte ", ref->offset, ": reference to object ", ref->id,
                                   " does not fit the declared member type"),
                               ref->offset);

@@ -51,6 +51,49 @@ std::string_view ToString(PrimitiveType type) {
     return "unknown";
 }
 
+bool SlotHolds(BinaryType slot, PrimitiveType slotPrimitive, Shape shape, PrimitiveType arrayType) {
+    switch (slot) {
+        case BinaryType::Primitive: return false;
+        case BinaryType::Object: return true;
+        case BinaryType::String: return shape == Shape::String;
+        // A class declaration also names array types ("Game.Item[]"), written as the general array.
+        case BinaryType::SystemClass:
+        case BinaryType::Class: return shape != Shape::BoxedPrimitive && shape != Shape::String;
+        case BinaryType::ObjectArray: return shape == Shape::ObjectArray || shape == Shape::BinaryArray;
+        case BinaryType::StringArray: return shape == Shape::StringArray || shape == Shape::BinaryArray;
+        case BinaryType::PrimitiveArray:
+            return (shape == Shape::PrimitiveArray && arrayType == slotPrimitive) || shape == Shape::BinaryArray;
+    }
+    return false;
+}
+
+std::string_view ToString(Shape shape) {
+    switch (shape) {
+        case Shape::BoxedPrimitive: return "a primitive value";
+        case Shape::String: return "a string";
+        case Shape::Class: return "a class";
+        case Shape::PrimitiveArray: return "a primitive array";
+        case Shape::ObjectArray: return "an object array";
+        case Shape::StringArray: return "a string array";
+        case Shape::BinaryArray: return "a general array";
+    }
+    return "a value";
+}
+
+std::string_view DeclarationName(BinaryType slot) {
+    switch (slot) {
+        case BinaryType::Primitive: return "a primitive";
+        case BinaryType::String: return "a string";
+        case BinaryType::Object: return "an object";
+        case BinaryType::SystemClass: return "a system class";
+        case BinaryType::Class: return "a class";
+        case BinaryType::ObjectArray: return "an object array";
+        case BinaryType::StringArray: return "a string array";
+        case BinaryType::PrimitiveArray: return "a matching primitive array";
+    }
+    return "another type";
+}
+
 Value::Value(std::shared_ptr<ClassObject> object) {
     if (object) _node = std::move(object);
 }

@@ -116,6 +116,14 @@ struct MemberType {
     friend bool operator==(const MemberType&, const MemberType&) = default;
 };
 
+// What a non-primitive slot may hold. The reader and the writer both decide by this one rule, so
+// every graph the reader accepts is one the writer can write back.
+enum class Shape : std::uint8_t { BoxedPrimitive, String, Class, PrimitiveArray, ObjectArray, StringArray, BinaryArray };
+// `arrayType` is the item type of a primitive array. Null fits every non-primitive slot.
+bool SlotHolds(BinaryType slot, PrimitiveType slotPrimitive, Shape shape, PrimitiveType arrayType = PrimitiveType::Null);
+std::string_view ToString(Shape shape);  // with its article: "a string"
+std::string_view DeclarationName(BinaryType slot);  // "a class"
+
 struct ClassObject;
 struct PrimitiveArray;
 struct ObjectArray;

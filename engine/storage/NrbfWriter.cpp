@@ -79,10 +79,6 @@ private:
     Bytes& _out;
 };
 
-bool IsArrayKind(BinaryType kind) {
-    return kind == BinaryType::ObjectArray || kind == BinaryType::StringArray || kind == BinaryType::PrimitiveArray;
-}
-
 class GraphWriter {
 public:
     explicit GraphWriter(Bytes& out) : _sink(out) {}
@@ -158,6 +154,11 @@ private:
         if (type.kind == BinaryType::Class) LibraryId(type.library);
     }
 
+    static const std::string& ClassName(const MemberType& type) {
+        if (type.className.empty()) Fail("a class declaration needs a name");
+        return type.className;
+    }
+
     void WriteTypeInfo(ByteSink& sink, const MemberType& type) {
         switch (type.kind) {
             case BinaryType::Primitive:
@@ -165,9 +166,9 @@ private:
                 if (!IsValuePrimitive(type.primitive)) Fail("a primitive declaration needs a primitive type");
                 sink.U8(static_cast<std::uint8_t>(type.primitive));
                 break;
-            case BinaryType::SystemClass: sink.String(type.className); break;
+            case BinaryType::SystemClass: sink.String(ClassName(type)); break;
             case BinaryType::Class:
-                sink.String(type.className);
+                sink.String(ClassName(type));
                 sink.I32(_libraryIds.at(type.library));
                 break;
             case BinaryType::String:
@@ -231,7 +232,7 @@ private:
         const bool offset = array.arrayType == BinaryArrayType::SingleOffset ||
                             array.arrayType == BinaryArrayType::JaggedOffset ||
                             array.arrayType == BinaryArrayType::RectangularOffset;
-        if (array.lengths.empty()) Fail("an array needs at least one dimension");
+        if (array.lengths.empty() || array.lengths.size() > 32) Fail("an array has 1 to 32 dimensions");
         if (array.lowerBounds.size() != (offset ? array.lengths.size() : 0)) {
             Fail("lower bounds must be given for each dimension of an offset array and only there");
         }
@@ -292,15 +293,13 @@ private:
         }
         if (value.IsNull()) return _sink.Record(RecordType::ObjectNull);
         if (const Primitive* primitive = value.AsPrimitive()) {
-            if (type.kind != BinaryType::Object) Fail("a primitive value needs a primitive or object declaration");
+            CheckFits(type, Shape::BoxedPrimitive);
             _sink.Record(RecordType::MemberPrimitiveTyped);
             _sink.U8(static_cast<std::uint8_t>(TypeOf(*primitive)));
             return _sink.Primitive(*primitive);
         }
         if (const std::string* text = value.AsString()) {
-            if (type.kind != BinaryType::String && type.kind != BinaryType::Object) {
-                Fail("a string value needs a string or object declaration");
-            }
+            CheckFits(type, Shape::String);
             const auto found = _stringIds.find(*text);
             if (found != _stringIds.end()) return Reference(found->second);
             const std::int32_t id = NewId();
@@ -316,23 +315,19 @@ private:
         Reference(known->second);
     }
 
-    static void CheckObjectFits(const MemberType& type, const Value& value) {
-        if (type.kind == BinaryType::Object) return;
-        if (value.AsClass()) {
-            if (type.kind != BinaryType::Class && type.kind != BinaryType::SystemClass) {
-                Fail("a class value needs a class or object declaration");
-            }
-        } else if (const PrimitiveArray* array = value.AsPrimitiveArray()) {
-            if (type.kind != BinaryType::PrimitiveArray || type.primitive != array->type) {
-                Fail("a primitive array needs a matching primitive array declaration");
-            }
-        } else if (value.AsObjectArray()) {
-            if (type.kind != BinaryType::ObjectArray) Fail("an object array needs an object array declaration");
-        } else if (value.AsStringArray()) {
-            if (type.kind != BinaryType::StringArray) Fail("a string array needs a string array declaration");
-        } else if (!IsArrayKind(type.kind)) {
-            Fail("an array value needs an array or object declaration");
+    static void CheckFits(const MemberType& type, Shape shape, PrimitiveType arrayType = PrimitiveType::Null) {
+        if (!SlotHolds(type.kind, type.primitive, shape, arrayType)) {
+            Fail(std::string(ToString(shape)) + " where " + std::string(DeclarationName(type.kind)) +
+                 " is declared");
         }
+    }
+
+    static void CheckObjectFits(const MemberType& type, const Value& value) {
+        if (value.AsClass()) return CheckFits(type, Shape::Class);
+        if (const PrimitiveArray* array = value.AsPrimitiveArray()) return CheckFits(type, Shape::PrimitiveArray, array->type);
+        if (value.AsObjectArray()) return CheckFits(type, Shape::ObjectArray);
+        if (value.AsStringArray()) return CheckFits(type, Shape::StringArray);
+        CheckFits(type, Shape::BinaryArray);
     }
 
     void Reference(std::int32_t id) {

@@ -141,6 +141,43 @@ TEST(NrbfCompatibility, ReadsClassesDeclaredWithoutMemberTypes) {
     EXPECT_TRUE(plain->members.empty());
 }
 
+TEST(NrbfCompatibility, AnArrayInAMemberDeclaredAsAClassIsAGeneralArray) {
+    // How a typed array member ("Game.Pet[]") is laid out: a class declaration naming the array type,
+    // then a single-rank general array of the element class, items by reference.
+    auto cat = ClassObject::Make("Game.Pet", kLibrary);
+    cat->Add("age", Value(std::int16_t{3}));
+    auto dog = ClassObject::Make("Game.Pet", kLibrary);
+    dog->Add("age", Value(std::int16_t{5}));
+    auto pets = std::make_shared<BinaryArray>();
+    pets->lengths = {3};
+    pets->elementType = MemberType::Class("Game.Pet", kLibrary);
+    pets->items = {Value(cat), Value(), Value(dog)};
+    auto owner = ClassObject::Make("Game.Owner", kLibrary);
+    owner->Add("pets", Value(pets), MemberType::Class("Game.Pet[]", kLibrary));
+    const Value model(owner);
+
+    const engine::Bytes bytes = Stream()
+        .Header(1)
+        .U8({0x0C}).I32(2).Text(kLibrary)                                 // BinaryLibrary 2
+        .U8({0x05}).I32(1).Text("Game.Owner").I32(1).Text("pets")        // ClassWithMembersAndTypes 1
+        .U8({0x04}).Text("Game.Pet[]").I32(2)                             // pets: Class "Game.Pet[]" in 2
+        .I32(2)                                                           // the class's library
+        .U8({0x09}).I32(3)                                                // pets -> 3
+        .U8({0x07}).I32(3).U8({0x00}).I32(1).I32(3)                       // BinaryArray 3, single, length 3
+        .U8({0x04}).Text("Game.Pet").I32(2)                               // of Class Game.Pet in 2
+        .U8({0x09}).I32(4).U8({0x0A}).U8({0x09}).I32(5)                   // -> 4, null, -> 5
+        .U8({0x05}).I32(4).Text("Game.Pet").I32(1).Text("age").U8({0x00}).U8({0x07}).I32(2)
+        .U8({0x03, 0x00})                                                 // age 3
+        .U8({0x01}).I32(5).I32(4).U8({0x05, 0x00})                        // ClassWithId 5: age 5
+        .End();
+    EXPECT_EQ(Write(model), bytes);
+    const Value read = Read(bytes);
+    EXPECT_TRUE(nrbf_test::Same(read, model));
+    const BinaryArray* readPets = read.AsClass()->At("pets").AsBinaryArray();
+    ASSERT_NE(readPets, nullptr);
+    EXPECT_EQ(readPets->items[2].AsClass()->Get<std::int16_t>("age"), 5);
+}
+
 TEST(NrbfCompatibility, LongStringLengthsUseSevenBitGroups) {
     const std::string text(20000, 'a');  // 20000 = 0x4E20 -> A0 9C 01
     const engine::Bytes bytes = Write(Value(text));

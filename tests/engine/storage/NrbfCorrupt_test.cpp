@@ -35,6 +35,11 @@ std::vector<Corrupt> CorruptStreams() {
     const auto objectArrayOf = [](std::initializer_list<int> item) {
         return WithHeader().U8({0x10}).I32(1).I32(1).U8(item).End().bytes();
     };
+    // A system class "C" whose one member is declared as the class "Game.D" of library 2.
+    const auto classMember = [](std::initializer_list<int> value) {
+        return WithHeader().U8({0x0C}).I32(2).Text("Game").U8({0x04}).I32(1).Text("C").I32(1).Text("m").U8({0x04})
+            .Text("Game.D").I32(2).U8(value);
+    };
     return {
         {"Empty", {}, "truncated"},
         {"HeaderCutShort", Stream().U8({0x00, 0x01, 0x00}), "truncated"},
@@ -90,6 +95,27 @@ std::vector<Corrupt> CorruptStreams() {
         {"ClassInPlaceOfAString",
          WithHeader().U8({0x04}).I32(1).Text("C").I32(1).Text("m").U8({0x01}).U8({0x04}).I32(2).Text("D").I32(0).End(),
          "where a string is declared"},
+        // The writer refuses each of these graphs, so the reader must too.
+        {"StringInAClassMember", classMember({0x06}).I32(3).Text("x").End(), "a string where a class is declared"},
+        {"ReferenceToAStringInAClassMember",
+         classMember({0x09}).I32(3).U8({0x06}).I32(3).Text("x").End(), "does not fit"},
+        {"BoxedValueInAClassMember", classMember({0x08, 0x08}).I32(7).End(), "a primitive value where a class"},
+        {"BoxedValueInAStringMember",
+         WithHeader().U8({0x04}).I32(1).Text("C").I32(1).Text("m").U8({0x01}).U8({0x08, 0x08}).I32(7).End(),
+         "a primitive value where a string"},
+        {"ObjectArrayInAStringArrayMember",
+         WithHeader().U8({0x04}).I32(1).Text("C").I32(1).Text("m").U8({0x06}).U8({0x10}).I32(2).I32(0).End(),
+         "an object array where a string array"},
+        {"PrimitiveArrayOfAnotherType",
+         WithHeader().U8({0x04}).I32(1).Text("C").I32(1).Text("m").U8({0x07}).U8({0x08})
+             .U8({0x0F}).I32(2).I32(1).U8({0x06}).U8({0, 0, 0, 0, 0, 0, 0, 0}).End(),
+         "a primitive array where a matching primitive array"},
+        {"ClassWithoutAName", WithHeader().U8({0x04}).I32(1).U8({0x00}).I32(0).End(), "a class without a name"},
+        {"MemberClassWithoutAName",
+         WithHeader().U8({0x0C}).I32(2).Text("Game").U8({0x04}).I32(1).Text("C").I32(1).Text("m").U8({0x04})
+             .U8({0x00}).I32(2).U8({0x0A}).End(),
+         "a class without a name"},
+        {"LibraryWithoutAName", WithHeader().U8({0x0C}).I32(2).U8({0x00}).End(), "library 2 has no name"},
         {"RecordsNestedTooDeep", NestedTooDeep(), "nested deeper"},
     };
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 
 #include "engine/storage/NrbfError.h"
 #include "engine/storage/NrbfReader.h"
 #include "engine/storage/NrbfWriter.h"
+#include "tests/engine/storage/NrbfAgreement.h"
 #include "tests/engine/storage/NrbfTestSupport.h"
 
 namespace {
@@ -90,6 +92,12 @@ struct Graph {
         jagged->elementType = MemberType::PrimitiveArray(PrimitiveType::Byte);
         jagged->items = {Value(bytes), Value()};
 
+        // A typed array member: declared by its array class name, held as a general array.
+        auto list = std::make_shared<BinaryArray>();
+        list->lengths = {4};
+        list->elementType = MemberType::Class("Game.Mission", kLibrary);
+        list->items = {Value(first), Value(Mission(2, "fourth")), Value(), Value()};
+
         auto version = ClassObject::Make("System.Version", "");
         version->Add("_Major", Value(std::int32_t{1})).Add("_Minor", Value(std::int32_t{2}));
 
@@ -107,6 +115,7 @@ struct Graph {
             .Add("grid", Value(grid))
             .Add("offset", Value(offset))
             .Add("jagged", Value(jagged))
+            .Add("list", Value(list), MemberType::Class("Game.Mission[]", kLibrary))
             .Add("version", Value(version));
         root = Value(save);
     }
@@ -253,5 +262,54 @@ INSTANTIATE_TEST_SUITE_P(
                      return Value(array);
                  }}),
     [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Seeded byte mutations of valid streams: each mutant the reader accepts must survive the
+// write-read round trip unchanged.
+engine::Bytes Mutate(engine::Bytes bytes, std::mt19937& random) {
+    static constexpr std::uint8_t kTelling[] = {0x00, 0x01, 0x02, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09,
+                                                0x0A, 0x0B, 0x0C, 0x0D, 0x0F, 0x10, 0x11, 0x7F, 0x80, 0xFF};
+    const auto pick = [&](std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random); };
+    const std::size_t edits = 1 + pick(3);
+    for (std::size_t edit = 0; edit < edits && !bytes.empty(); ++edit) {
+        const std::size_t at = pick(bytes.size());
+        switch (pick(5)) {
+            case 0: bytes[at] ^= static_cast<std::uint8_t>(1U << pick(8)); break;
+            case 1: bytes[at] = kTelling[pick(std::size(kTelling))]; break;
+            case 2: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), kTelling[pick(std::size(kTelling))]); break;
+            case 3: bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at)); break;
+            default: {
+                // A copied run of bytes lands elsewhere: whole records move or repeat.
+                const std::size_t from = pick(bytes.size());
+                const std::size_t length = std::min<std::size_t>(1 + pick(16), bytes.size() - from);
+                const engine::Bytes run(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                        bytes.begin() + static_cast<std::ptrdiff_t>(from + length));
+                bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), run.begin(), run.end());
+            }
+        }
+    }
+    return bytes;
+}
+
+TEST(NrbfAgreement, EveryMutantTheReaderAcceptsRoundTrips) {
+    const std::vector<engine::Bytes> seeds = {Write(Graph().root), nrbf_test::PlayerStream()};
+    for (const engine::Bytes& seed : seeds) ASSERT_EQ(nrbf_test::AgreementFailure(seed), std::nullopt);
+    std::mt19937 random(20261227);
+    std::size_t accepted = 0;
+    std::size_t failures = 0;
+    for (int i = 0; i < 40000 && failures < 5; ++i) {
+        const engine::Bytes mutant = Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
+        if (TryRead(mutant)) ++accepted;
+        if (const auto failure = nrbf_test::AgreementFailure(mutant)) {
+            ++failures;
+            ADD_FAILURE() << "mutant " << i << ": " << *failure;
+        }
+    }
+    // The round trip is only tested on what is accepted: make sure that is a fair share.
+    EXPECT_GT(accepted, 1000u);
+}
 
 }  // namespace
