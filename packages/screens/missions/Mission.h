@@ -36,7 +36,8 @@ public:
     void IsTakenPrize() override { isTaken = true; }
     void NewPrizeProduct(int id, const std::string& group) override;
 
-    friend bool operator==(const Mission&, const Mission&) = default;
+    // Every saved member equal (the list's capacity and change counter too).
+    friend bool operator==(const Mission& a, const Mission& b);
 };
 
 }  // namespace packages::screens::missions

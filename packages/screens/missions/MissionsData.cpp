@@ -75,4 +75,24 @@ void MissionsForDayContainer::NextMissionsDay() {
     numberMissionsDay = numberMissionsDay + 1 < static_cast<int>(missionsForDay.size()) ? numberMissionsDay + 1 : 0;
 }
 
+bool operator==(const Mission& a, const Mission& b) {
+    return a.currentMissionName == b.currentMissionName && a.currencyId == b.currencyId &&
+           a.finishValue == b.finishValue && a.currentValue == b.currentValue && a.productId == b.productId &&
+           a.rewardCount == b.rewardCount && a.isTaken == b.isTaken && a.isComplete == b.isComplete &&
+           a.groupId == b.groupId;
+}
+
+bool operator==(const MissionsForDay& a, const MissionsForDay& b) {
+    return a.currentMissionName == b.currentMissionName && a.dateStart == b.dateStart &&
+           a.umberAwardsReceived == b.umberAwardsReceived && a.firstShow == b.firstShow &&
+           a.firstShowing == b.firstShowing && a.missionsList == b.missionsList && a.productId == b.productId &&
+           a.isTaken == b.isTaken && a.rewardCount == b.rewardCount && a.currencyId == b.currencyId &&
+           a.groupId == b.groupId && a.isComplete == b.isComplete && a.listCapacity == b.listCapacity &&
+           a.listVersion == b.listVersion;
+}
+
+bool operator==(const MissionsForDayContainer& a, const MissionsForDayContainer& b) {
+    return a.numberMissionsDay == b.numberMissionsDay && a.missionsForDay == b.missionsForDay;
+}
+
 }  // namespace packages::screens::missions

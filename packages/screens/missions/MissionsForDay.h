@@ -65,7 +65,8 @@ public:
     // Appends a mission as a growing list does (capacity 4, then doubling; one change each).
     void AddMission(Mission mission);
 
-    friend bool operator==(const MissionsForDay&, const MissionsForDay&) = default;
+    // Every saved member equal (the list's capacity and change counter too).
+    friend bool operator==(const MissionsForDay& a, const MissionsForDay& b);
 };
 
 }  // namespace packages::screens::missions

@@ -24,7 +24,8 @@ public:
                numberMissionsDay < static_cast<int>(missionsForDay.size());
     }
 
-    friend bool operator==(const MissionsForDayContainer&, const MissionsForDayContainer&) = default;
+    // Every saved member equal (the list's capacity and change counter too).
+    friend bool operator==(const MissionsForDayContainer& a, const MissionsForDayContainer& b);
 };
 
 }  // namespace packages::screens::missions

@@ -12,7 +12,7 @@ void TimerDisplay::Start() { _timer = engine::FindObjectOfType<TimerDailyMission
 
 void TimerDisplay::Update() {
     TimerDailyMissionsMono* timer = _timer.Get();
-    engine::Text* text = _timerDisplay.Get();
+    engine::ui::Text* text = _timerDisplay.Get();
     if (!timer || !text) return;
     const auto left = timer->TimeLeft();  // once a frame: reading it can announce the new day
     const auto whole = static_cast<long long>(std::trunc(left.count()));

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-namespace engine {
+namespace engine::ui {
 class Text;
 }
 
@@ -24,7 +24,7 @@ public:
     // "HH:MM:SS" of a time left, whole seconds counted towards zero.
     static std::string Format(std::chrono::duration<double> timeLeft);
 
-    engine::Ref<engine::Text> _timerDisplay;
+    engine::Ref<engine::ui::Text> _timerDisplay;
 
 private:
     engine::Ref<TimerDailyMissionsMono> _timer;
