@@ -9,10 +9,9 @@
 namespace game::app {
 
 struct SetPieceMove {
-    enum class Kind { Play, Wait, Tap, Hold };
+    enum class Kind { Play, Wait, Tap };
     Kind kind = Kind::Play;
     engine::Vec2 at{};
-    float holdTo = 0;  // Hold: the blade length to grow before letting go
 };
 
 class SetPiecePlayer {
