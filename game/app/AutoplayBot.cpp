@@ -37,6 +37,7 @@ constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f,
 constexpr float kFinalBlade = 30;
 constexpr float kAimWindow = 0.12f;
 constexpr int kStillFramesNeeded = 12;
+constexpr int kStallFrames = 20;  // a blade that has not grown for this long has hit something
 constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin the planner checks
 
 engine::Vec2 PlayPoint() {
@@ -171,15 +172,11 @@ void AutoplayBot::Play() {
                 if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, kMaxBlade[0]);
                 _targetLong = plan.length;
             }
-            _lastLong = control->CurrentLong;
-            _stallFrames = 0;
-            Down(PlayPoint());
+            StartHold(*control);
             _phase = Phase::Holding;
             return;
         case Phase::Holding:
-            _stallFrames = control->CurrentLong > _lastLong ? 0 : _stallFrames + 1;
-            _lastLong = control->CurrentLong;
-            if (control->CurrentLong + control->BladeSpeedRate() * 0.5f >= _targetLong || _stallFrames > 20) {
+            if (HoldDone(*control, _targetLong, control->BladeSpeedRate() * 0.5f)) {
                 Up();
                 _stillFrames = 0;
                 _phase = Phase::Falling;
@@ -189,6 +186,18 @@ void AutoplayBot::Play() {
             _phase = Phase::WaitReady;
             return;
     }
+}
+
+void AutoplayBot::StartHold(const level::Control& control) {
+    _lastLong = control.CurrentLong;
+    _stallFrames = 0;
+    Down(PlayPoint());
+}
+
+bool AutoplayBot::HoldDone(const level::Control& control, float target, float lead) {
+    _stallFrames = control.CurrentLong > _lastLong ? 0 : _stallFrames + 1;
+    _lastLong = control.CurrentLong;
+    return control.CurrentLong + lead >= target || _stallFrames > kStallFrames;
 }
 
 void AutoplayBot::PlayFinish() {
@@ -203,15 +212,11 @@ void AutoplayBot::PlayFinish() {
                 return;
             }
             if (!HeroResting()) return;
-            _lastLong = control->CurrentLong;
-            _stallFrames = 0;
-            Down(PlayPoint());
+            StartHold(*control);
             _phase = Phase::FinishHolding;
             return;
         case Phase::FinishHolding:
-            _stallFrames = control->CurrentLong > _lastLong ? 0 : _stallFrames + 1;
-            _lastLong = control->CurrentLong;
-            if (control->CurrentLong >= kFinalBlade || _stallFrames > 20) {
+            if (HoldDone(*control, kFinalBlade, 0)) {
                 Up();
                 _phase = Phase::WaitAim;
             }

@@ -12,6 +12,7 @@
 #include "game/app/LandingPlanner.h"
 
 namespace game::level {
+class Control;
 class GameManager;
 }
 
@@ -54,6 +55,10 @@ private:
     void Down(engine::Vec2 at);
     void Up();
     bool HeroResting();
+    // A hold grows the blade from where it is now; it is done once the blade plus `lead` reaches `target`,
+    // or once the blade has not grown for a while (it hit something).
+    void StartHold(const level::Control& control);
+    bool HoldDone(const level::Control& control, float target, float lead);
 
     int _levels;
     std::ostream& _out;
