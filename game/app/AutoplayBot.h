@@ -68,6 +68,10 @@ private:
     float BladeLength() const;
     // True when a set piece decided this frame.
     bool PlaySetPiece();
+    // A hold grows the blade from the length seen now; it is done once the blade reaches `target` or has
+    // stopped growing for a while.
+    void StartHold();
+    bool HoldDone(float target);
 
     int _levels;
     std::ostream& _out;
