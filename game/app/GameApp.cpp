@@ -18,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
+#include "game/app/GameCommandLine.h"
 #include "game/app/DemoScene.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
@@ -51,6 +52,9 @@ int RunGame(const GameOptions& gameOptions) {
     engine::SetLanguageOverride(options.lang);  // before the UI system picks its fonts
     const auto dataFolder = engine::DataFolder::Path();
     engine::Log::SetFile((dataFolder / "zarvo.log").string());
+    if (!options.lang.empty()) {
+        if (const std::string note = LanguageFallbackNote(options.lang); !note.empty()) engine::Log::Warning(note);
+    }
     engine::Preferences::Open(engine::Preferences::DefaultPath());
     // Before the first scene reads it, so the level controller and the bot both start there.
     if (gameOptions.startLevel > 0) {

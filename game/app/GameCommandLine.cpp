@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/ui/SystemLanguage.h"
+#include "packages/localization/LocalizationUtility.h"
+
 namespace game::app {
 
 namespace {
@@ -52,6 +55,14 @@ std::string GameUsage(const std::string& program) {
     return engine::Usage(program) +
            "  --start-level K     begin at level K, stored as the current level (with --autoplay, the bot\n"
            "                      plays levels K, K+1, ...)\n";
+}
+
+std::string LanguageFallbackNote(const std::string& code) {
+    using packages::localization::LocalizationUtility;
+    const std::string name = engine::LanguageNameFromLocale(code);
+    if (LocalizationUtility::TableFor(name)) return {};
+    const std::string what = name == "Unknown" ? "an unknown language" : name + ", which the game has no texts for";
+    return "--lang '" + code + "' is " + what + ": the game falls back to English";
 }
 
 }  // namespace game::app
