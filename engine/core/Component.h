@@ -38,6 +38,8 @@ public:
 
     template <typename T>
     T* GetComponent() const;
+    template <typename I>
+    Ref<I> GetInterface() const;
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>

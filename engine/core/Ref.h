@@ -51,6 +51,8 @@ public:
     void* ptr = nullptr;
 };
 
+// T may be a component type or an interface that components implement: a Ref<IFoo> reaches the
+// implementing component without a cast at each use, and reads null once that component is destroyed.
 template <typename T>
 class Ref : private RefBase {
 public:

@@ -110,6 +110,11 @@ public:
         }
         return nullptr;
     }
+    // A handle to the first component that implements the interface I (or is of type I); null when none does.
+    template <typename I>
+    Ref<I> GetInterface() const {
+        return Ref<I>(GetComponent<I>());
+    }
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components) {
@@ -194,6 +199,10 @@ private:
 template <typename T>
 T* Component::GetComponent() const {
     return _object->GetComponent<T>();
+}
+template <typename I>
+Ref<I> Component::GetInterface() const {
+    return _object->GetInterface<I>();
 }
 template <typename T>
 T* Component::GetComponentInChildren(bool includeInactive) const {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/level/GameManager.h"
+#include "game/ads/ILevelStartState.h"
 #include "packages/ads/AdsManager.h"
 #include "packages/remote-config/LunavexConfig.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
@@ -30,12 +30,12 @@ engine::Routine ZarvoAdsManager::StartRoutine_() {
         engine::Log::Warning("ZarvoAdsManager: no \"AdsManager\" object; no ads in this level");
     }
     engine::SceneObject* managerObject = engine::Find("GameManager");
-    auto* manager = managerObject ? managerObject->GetComponent<level::GameManager>() : nullptr;
+    auto* manager = managerObject ? managerObject->GetComponent<ILevelStartState>() : nullptr;
     if (manager == nullptr) {
         engine::Log::Error("ZarvoAdsManager: no GameManager on \"GameManager\"; the level has no start state");
         co_return;
     }
-    manager->StartRoutine(manager->StartState());
+    manager->BeginStartState();
 }
 
 int ZarvoAdsManager::CurrentLevel() const {

@@ -13,6 +13,7 @@
 #include "game/content/LevelMaterials.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/FinishDiamonds.h"
+#include "game/finish/FinishFallback.h"
 #include "game/finish/FinishStart.h"
 #include "game/finish/MovingPlatform.h"
 #include "game/finish/MovingPlatformDeadZone.h"
@@ -26,8 +27,16 @@ namespace game::content {
 namespace {
 
 constexpr float kBlockWidth = 8;
-constexpr float kFirstBlockX = 12;
-constexpr std::array<int, 10> kRowRewards = {10, 20, 30, 40, 50, 60, 80, 100, 150, 200};
+constexpr float kFirstBlockX = 8;  // the weakest throw still comes down on the first block
+struct RowBlock {
+    int reward;
+    bool multiplication = false;
+};
+// Rewards rise along the row, so a better aim, which throws farther, pays more.
+constexpr std::array<RowBlock, 10> kRowRewards = {{{10}, {20}, {30}, {40}, {50}, {60}, {80}, {100}, {150}, {200}}};
+// The far blocks multiply the diamonds collected in the level.
+constexpr std::array<RowBlock, 10> kMultiplierRowRewards = {
+    {{10}, {20}, {30}, {40}, {2, true}, {2, true}, {3, true}, {3, true}, {4, true}, {5, true}}};
 constexpr std::array<int, 11> kPartRewards = {200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 1000};
 
 engine::MaterialPtr FinishMaterial(int i) {
@@ -59,6 +68,7 @@ void FinishZone(engine::SceneObject& root, float length) {
     engine::SceneObject& zone = root.CreateChild("FinishStart");
     Trigger(zone, {length * 0.5f + 1, 30, 0}, {length - 2, 64, 12});
     auto& start = zone.AddComponent<finish::FinishStart>();
+    zone.AddComponent<finish::FinishFallback>();
     engine::SceneObject& point = root.CreateChild("FinishPoint");
     point.SetLocalPosition({FinishPointX, 1.5f, 0});
     start.FinishPoint = &point;
@@ -66,22 +76,25 @@ void FinishZone(engine::SceneObject& root, float length) {
     start.FinishBlock = &gate;
 }
 
-void EndWall(engine::SceneObject& root, float x) {
-    Slab(root, "EndWall", {x + 1, 30, 0}, {2, 60, 30}, Level().groundSide, true);
+// Stops a throw that flies past the last block; it reaches down to `bottom`.
+void EndWall(engine::SceneObject& root, float x, float bottom = 0) {
+    constexpr float kTop = 60;
+    Slab(root, "EndWall", {x + 1, (kTop + bottom) * 0.5f, 0}, {2, kTop - bottom, 30}, Level().groundSide, true);
 }
 
-void BuildSimpleFinishRow(engine::SceneObject& root) {
+void BuildFinishRow(engine::SceneObject& root, const std::array<RowBlock, 10>& rewards) {
     AddSegment(root, FinishLength);
     FinishZone(root, FinishLength);
-    for (std::size_t i = 0; i < kRowRewards.size(); ++i) {
-        const bool last = i + 1 == kRowRewards.size();
+    for (std::size_t i = 0; i < rewards.size(); ++i) {
+        const bool last = i + 1 == rewards.size();
         const float left = kFirstBlockX + kBlockWidth * static_cast<float>(i);
         const float width = last ? FinishLength - left : kBlockWidth;
         engine::SceneObject& block = root.CreateChild("SimpleFinish" + std::to_string(i));
         block.SetLocalPosition({left + width * 0.5f, 0, 0});
         Trigger(block, {0, 1.5f, 0}, {width, 3, 12});
         auto& finish = block.AddComponent<finish::SimpleFinish>();
-        finish._reward = kRowRewards[i];
+        finish._reward = rewards[i].reward;
+        finish._multiplication = rewards[i].multiplication;
         finish._allowStickCollision = true;
         engine::SceneObject& look = Slab(block, "Block", {0, 0.15f, 0}, {width - 0.2f, 0.3f, 10}, FinishMaterial(static_cast<int>(i)), false);
         finish._finishBlock = {&look};
@@ -91,6 +104,9 @@ void BuildSimpleFinishRow(engine::SceneObject& root) {
     }
     EndWall(root, FinishLength);
 }
+
+void BuildSimpleFinishRow(engine::SceneObject& root) { BuildFinishRow(root, kRowRewards); }
+void BuildMultiplierFinishRow(engine::SceneObject& root) { BuildFinishRow(root, kMultiplierRowRewards); }
 
 std::shared_ptr<const engine::AnimatorController> PartSwing() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
@@ -108,6 +124,10 @@ std::shared_ptr<const engine::AnimatorController> PartSwing() {
 void BuildMovingPlatform(engine::SceneObject& root) {
     constexpr float kBasinLeft = 10;
     constexpr float kBasinRight = FinishLength - 4;
+    constexpr float kDeadZoneHeight = 6;
+    constexpr float kBasinBottom = -14;
+    constexpr float kPartSpacing = 8;
+    constexpr float kPartWidth = 6;
     auto& segment = AddSegment(root, FinishLength);
     (void)segment;
     // The road ends where the basin starts; the basin is the platform.
@@ -137,8 +157,10 @@ void BuildMovingPlatform(engine::SceneObject& root) {
     engine::SceneObject& label = platformObject.CreateChild("RewardLabel");
     platform._currentRewardText = &label.AddComponent<finish::RewardLabel>();
 
+    // Just above the parts: the thrown hero coming down onto them stops them, so it lands on a still part,
+    // and the blade no longer drives in, so it falls with the part instead of hanging where it struck.
     engine::SceneObject& deadZone = root.CreateChild("DeadZone");
-    Trigger(deadZone, {FinishPointX, 3, 0}, {4, 6, 12});
+    Trigger(deadZone, {(kBasinLeft + kBasinRight) * 0.5f, kDeadZoneHeight * 0.5f, 0}, {kBasinRight - kBasinLeft, kDeadZoneHeight, 12});
     auto& dead = deadZone.AddComponent<finish::MovingPlatformDeadZone>();
     engine::SceneObject& cameraTrigger = root.CreateChild("CameraTrigger");
     Trigger(cameraTrigger, {1, 20, 0}, {2, 40, 12});
@@ -146,27 +168,42 @@ void BuildMovingPlatform(engine::SceneObject& root) {
 
     for (std::size_t i = 0; i < kPartRewards.size(); ++i) {
         engine::SceneObject& holder = root.CreateChild("PartHolder" + std::to_string(i));
-        holder.SetLocalPosition({kBasinLeft + 5 + 8.5f * static_cast<float>(i), 0, 0});
+        const float holderX = kBasinLeft + 5 + kPartSpacing * static_cast<float>(i);
+        holder.SetLocalPosition({holderX, 0, 0});
         engine::SceneObject& part = holder.CreateChild("Part");
-        Trigger(part, {0, 1.5f, 0}, {6, 3, 12});
+        // Each part's trigger spans its share of the row, gaps included, so the hero coming down between
+        // two parts has landed on one of them.
+        if (i + 1 < kPartRewards.size()) {
+            Trigger(part, {0, 1.5f, 0}, {kPartSpacing, 3, 12});
+        } else {
+            // A throw past the last part comes down against the end wall: it landed on the last part.
+            const float right = FinishLength - holderX;
+            Trigger(part, {(right - kPartSpacing * 0.5f) * 0.5f, 20, 0}, {right + kPartSpacing * 0.5f, 40, 12});
+        }
         auto& animator = part.AddComponent<engine::Animator>(PartSwing());
         dead._partsAnimators.emplace_back(&animator);
         auto& rewarded = part.AddComponent<finish::MovingPlatformParts>();
-        engine::SceneObject& block = Slab(part, "Block", {0, -0.5f, 0}, {6, 1, 10}, FinishMaterial(static_cast<int>(i)), true);
+        engine::SceneObject& block =
+            Slab(part, "Block", {0, -0.5f, 0}, {kPartWidth, 1, 10}, FinishMaterial(static_cast<int>(i)), true);
         block.SetTag("Ground");
         rewarded._blockObj = &block;
-        rewarded._finishScale = {6, 1, 14};
+        rewarded._finishScale = {kPartWidth, 1, 14};
         rewarded._reward = kPartRewards[i];
         rewarded._allowStickCollision = true;
         rewarded._movingPlatformFiniah = &platform;
     }
-    EndWall(root, FinishLength);
+    EndWall(root, FinishLength, kBasinBottom);
 }
 
 }  // namespace
 
 const engine::Template& SimpleFinishRow() {
     static const engine::Template row{"SimpleFinish", BuildSimpleFinishRow};
+    return row;
+}
+
+const engine::Template& MultiplierFinishRow() {
+    static const engine::Template row{"MultiplierFinish", BuildMultiplierFinishRow};
     return row;
 }
 
@@ -180,7 +217,8 @@ FinishSet GameFinishes() {
     const engine::Template& row = SimpleFinishRow();
     const engine::Template& platform = MovingPlatformFinish();
     set.firstLevels = row;
-    set.crystal = row;
+    // Crystal-rush levels are about the diamonds: their row multiplies them.
+    set.crystal = MultiplierFinishRow();
     set.base = {row, platform};
     set.advanced = {platform, row, platform, row};
     set.combined = {platform, row};

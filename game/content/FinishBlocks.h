@@ -11,6 +11,8 @@ inline constexpr float FinishLength = 110;
 inline constexpr float FinishPointX = 6;
 
 const engine::Template& SimpleFinishRow();
+// The row whose far blocks multiply the level's diamonds ("X2" to "X5").
+const engine::Template& MultiplierFinishRow();
 const engine::Template& MovingPlatformFinish();
 // Every finish slot of the map builder filled with the two finishes above.
 FinishSet GameFinishes();

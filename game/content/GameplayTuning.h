@@ -12,6 +12,11 @@ inline constexpr float BladeMass = 5000.0f;
 inline constexpr float BladeInertia = 1000000.0f;
 inline constexpr float BladeRestingAngularDrag = 0.5f;
 inline constexpr float BladeMaxAngularSpeed = 7.0f;  // radians per second
+// A spin pushes the blade up and forward by this much per unit of force: on this heavy blade a throw at
+// the finish with force 100 leaves at 50 units per second, so the aim decides how far it flies; an air
+// tap (force 10) is a small hop.
+inline constexpr float SpinTorquePerForce = -1000000.0f;
+inline constexpr float SpinPushPerForce = 125000.0f;
 inline constexpr float AnchorMass = 1.0f;
 inline constexpr float HeroMass = 1.0f;
 inline constexpr float HeroRadius = 0.5f;

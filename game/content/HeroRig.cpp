@@ -83,6 +83,8 @@ BladeRig BuildBladeRig() {
     stickComponent.localTouch = localTouch;
     stickComponent._bladeBuilder = builder;
     stickComponent._DriveInParticle = driveIn.GetComponent<engine::ParticleSystem>();
+    stickComponent.spinTorquePerForce = tuning::SpinTorquePerForce;
+    stickComponent.spinPushPerForce = tuning::SpinPushPerForce;
 
     rig.stick = &stick;
     rig.growing = &growing;

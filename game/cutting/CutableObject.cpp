@@ -7,9 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/hero/Control.h"
 #include "game/cutting/CuttingLevelProgress.h"
+#include "game/cutting/ICubeCounter.h"
 #include "game/cutting/PoolOfCutableCubes.h"
 #include "game/hero/Stick.h"
-#include "game/obstacles/ObstacleCubeCounter.h"
 #include "packages/remote-config/LunavexConfig.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
 
@@ -60,7 +60,7 @@ void CutableObject::FindObstacleCounter() {
     _rootParent = &Object().Root();
     for (engine::SceneObject* current = &Object(); current != nullptr; current = current->Parent()) {
         _currentParent = current;
-        if (auto* counter = current->GetComponent<obstacles::ObstacleCubeCounter>()) {
+        if (auto counter = current->GetInterface<ICubeCounter>()) {
             _obstacleCubeCounter = counter;
             return;
         }

@@ -19,13 +19,10 @@ class SceneObject;
 namespace packages::remoteconfig {
 class LunavexConfig;
 }
-namespace game::obstacles {
-class ObstacleCubeCounter;
-}
-
 namespace game::level {
 
 class CuttingLevelProgress;
+class ICubeCounter;
 class PoolOfCutableCubes;
 
 class CutableObject final : public engine::Behaviour, public ICutableObject {
@@ -65,7 +62,7 @@ private:
     void MakeStayHalf(float halfDepth);
     void FindObstacleCounter();
 
-    engine::Ref<obstacles::ObstacleCubeCounter> _obstacleCubeCounter;
+    engine::Ref<ICubeCounter> _obstacleCubeCounter;
     engine::Ref<PoolOfCutableCubes> _pool;
     engine::Ref<engine::SceneObject> _currentParent;
     engine::Ref<engine::SceneObject> _rootParent;

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
-#include "game/obstacles/IAllCubesCut.h"
+#include "game/cutting/IAllCubesCut.h"
 
 namespace engine {
 class Renderer;
@@ -12,7 +12,7 @@ class Renderer;
 
 namespace game::level {
 
-class SetMaterialAfterCut final : public engine::Behaviour, public obstacles::IAllCubesCut {
+class SetMaterialAfterCut final : public engine::Behaviour, public IAllCubesCut {
 public:
     static constexpr float FadeStep = 0.05f;
     static constexpr float FadeDoneSquaredDistance = 1e-10f;

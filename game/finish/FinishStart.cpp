@@ -53,6 +53,7 @@ void FinishStart::FinalHeighDone() {
 
 void FinishStart::AimTaskDone(float force) {
     engine::Log::Info(engine::Cat("Final aim force ", force));
+    _thrown = true;
     if (auto* aim = _finalAimTask.Get()) aim->Object().SetActive(false);
     if (auto* stick = engine::FindObjectOfType<level::Stick>()) {
         // A kinematic body cannot be spun: the last blade is still held from its growth.

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "game/hero/IFinishHeight.h"
 
 namespace game::level {
 class Control;
@@ -14,7 +15,7 @@ namespace game::finish {
 
 class FinalAimTask;
 
-class FinishStart : public engine::Behaviour {
+class FinishStart : public engine::Behaviour, public level::IFinishHeight {
 public:
     static constexpr float PlaceDistance = 0.5f;
     static constexpr float GlideFactor = 0.1f;
@@ -24,7 +25,7 @@ public:
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-    virtual void FinalHeighDone();
+    void FinalHeighDone() override;
     void AimTaskDone(float force);
 
     engine::Ref<FinalAimTask> _finalAimTask;
@@ -33,12 +34,15 @@ public:
     engine::Ref<engine::Transform> FinishPoint;
 
     int FinalHeightCalls() const { return _finalHeightCalls; }
+    // The aimed throw has been made.
+    bool Thrown() const { return _thrown; }
 
 private:
     engine::Routine Place();
 
     engine::Ref<level::Control> hero;
     int _finalHeightCalls = 0;
+    bool _thrown = false;
 };
 
 }  // namespace game::finish

@@ -26,9 +26,14 @@ void MovingPlatform::SetReward(int reward) {
 }
 
 void MovingPlatform::OnTriggerEnter(engine::Collider& other) {
-    if (_finished || !other.Object().CompareTag("Player")) return;
+    if (!other.Object().CompareTag("Player")) return;
+    FinishAt(other.Object().Position());
+}
+
+void MovingPlatform::FinishAt(engine::Vec3 at) {
+    if (_finished) return;
     if (auto* water = _waterParticle.Get()) {
-        water->Object().SetPosition(other.Object().Position());
+        water->Object().SetPosition(at);
         water->Play();
     }
     _finished = true;

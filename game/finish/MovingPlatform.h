@@ -2,6 +2,7 @@
 // The moving-platform finish: the part the blade lands on raises the platform's reward; entering the
 // platform opens the chest, bursts the diamonds and pays the reward.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -27,6 +28,8 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
     void SetReward(int reward);
+    // The ending, as when the hero enters the platform at `at`; once per level.
+    void FinishAt(engine::Vec3 at);
     int CurrentReward() const { return _currentReward; }
     bool IsFinished() const { return _finished; }
 

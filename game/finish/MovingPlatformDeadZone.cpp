@@ -15,6 +15,8 @@ void MovingPlatformDeadZone::Start() {
 void MovingPlatformDeadZone::OnTriggerEnter(engine::Collider& other) {
     if (!other.Object().CompareTag("Player") || other.Object().GetComponent<level::Control>() == nullptr) return;
     if (auto* stick = _stick.Get()) {
+        // An arming still running would set the drive-in again.
+        stick->StopDriveInCoroutine();
         stick->CanDriveIn = false;
         stick->SetEnabled(false);
     }

@@ -40,6 +40,23 @@ void MovingPlatformParts::OnTriggerEnter(engine::Collider& other) {
     StartRoutine(Resize());
 }
 
+engine::Vec3 MovingPlatformParts::FallbackPosition() const {
+    return _blockObj ? _blockObj->Position() : Object().Position();
+}
+
+bool MovingPlatformParts::FinishUnderway() const {
+    const MovingPlatform* platform = _movingPlatformFiniah.Get();
+    return platform != nullptr && platform->IsFinished();
+}
+
+void MovingPlatformParts::FinishForStoppedHero() {
+    MovingPlatform* platform = _movingPlatformFiniah.Get();
+    if (platform == nullptr || platform->IsFinished()) return;
+    platform->SetReward(_reward);
+    const level::Control* hero = _hero.Get();
+    platform->FinishAt(hero != nullptr ? hero->Object().Position() : FallbackPosition());
+}
+
 engine::Routine MovingPlatformParts::Resize() {
     if (auto* animator = GetComponent<engine::Animator>()) animator->SetEnabled(false);
     engine::Transform& part = Object();

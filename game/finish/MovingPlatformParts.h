@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "game/finish/IFallbackFinish.h"
 
 namespace engine {
 class RigidBody;
@@ -21,7 +22,7 @@ namespace game::finish {
 
 class MovingPlatform;
 
-class MovingPlatformParts final : public engine::Behaviour {
+class MovingPlatformParts final : public engine::Behaviour, public IFallbackFinish {
 public:
     static constexpr const char* DiamondProperty = "LevelDiamonds";
     static constexpr int SinkSteps = 5;
@@ -37,6 +38,11 @@ public:
     void OnTriggerStay(engine::Collider& other) override { OnTriggerEnter(other); }
 
     bool Landed() const { return _finished; }
+
+    engine::Vec3 FallbackPosition() const override;
+    bool FinishUnderway() const override;
+    // The part's reward goes to the platform, which ends the level where the hero is.
+    void FinishForStoppedHero() override;
 
     bool _allowStickCollision = false;
     engine::Vec3 _finishScale{1, 1, 1};

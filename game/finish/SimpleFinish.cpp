@@ -70,6 +70,10 @@ void SimpleFinish::SwitchOffOthers() {
     }
 }
 
+void SimpleFinish::FinishForStoppedHero() {
+    if (!_finished && !_ending) Land();
+}
+
 void SimpleFinish::ForceFinish() {
     if (!_ending) _finishCoroutine = StartRoutine(Ending());
 }

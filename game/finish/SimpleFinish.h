@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
+#include "game/finish/IFallbackFinish.h"
 
 namespace engine {
 class RigidBody;
@@ -24,7 +25,7 @@ namespace game::finish {
 
 class RewardLabel;
 
-class SimpleFinish final : public engine::Behaviour {
+class SimpleFinish final : public engine::Behaviour, public IFallbackFinish {
 public:
     static constexpr const char* DiamondProperty = "LevelDiamonds";
     static constexpr float FlickerSeconds = 2;
@@ -40,6 +41,10 @@ public:
     int Reward() const;
     bool Landed() const { return _finished; }
     bool Paid() const { return _paid; }
+
+    engine::Vec3 FallbackPosition() const override { return Object().Position(); }
+    bool FinishUnderway() const override { return _finished || _ending; }
+    void FinishForStoppedHero() override;
 
     bool _multiplication = false;
     engine::Ref<RewardLabel> _textMesh;

@@ -13,14 +13,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
-#include "game/finish/FinishStart.h"
 #include "game/hero/BladeBuilder.h"
 #include "game/hero/CamMove.h"
-#include "game/level/GameManager.h"
+#include "game/hero/IFinishHeight.h"
+#include "game/hero/ILevelStates.h"
+#include "game/hero/IPickUp.h"
 #include "game/hero/ReturnParticle.h"
 #include "game/hero/ReturningPlayerToGame.h"
 #include "game/hero/Stick.h"
-#include "game/obstacles/Diamond.h"
 #include "game/sound/SoundController.h"
 #include "packages/remote-config/LunavexConfig.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
@@ -59,7 +59,7 @@ void Control::Start() {
     _camController = CamMove::Instance;
     _stickController = Stick::Instance;
     _heroRigidbody = GetComponent<engine::RigidBody>();
-    if (engine::SceneObject* manager = engine::Find("GameManager")) _gameManager = manager->GetComponent<GameManager>();
+    if (engine::SceneObject* manager = engine::Find("GameManager")) _gameManager = manager->GetInterface<ILevelStates>();
     if (StickParent) _stickRigidbody = StickParent->GetComponent<engine::RigidBody>();
 
     engine::Physics::IgnoreLayerCollision(1, 2);
@@ -182,7 +182,7 @@ void Control::TouchScreenUp() {
 void Control::TapEnd() {
     if (_finishGrowing) {
         _canGrow = false;
-        if (auto* finish = engine::FindObjectOfType<finish::FinishStart>()) finish->FinalHeighDone();
+        if (auto* finish = engine::FindObjectOfType<IFinishHeight>()) finish->FinalHeighDone();
         return;
     }
     _stickController->StopDriveInCoroutine();
@@ -244,6 +244,8 @@ void Control::FreeIt() {
     _growingStick->SetLocalPosition({});
     StickParent->SetRotation(engine::Quat::Identity());
     if (engine::SceneObject* particle = ParticleCube2.Get()) particle->SetPosition(Object().Position());
+    // A freed hero stands ready: an arming still running would set the drive-in again and hide the marker.
+    _stickController->StopDriveInCoroutine();
     _stickController->CanDriveIn = false;
     _bladeBuilder->ClearAll();
 }
@@ -302,7 +304,7 @@ void Control::OnTriggerEnter(engine::Collider& other) {
         other.SetEnabled(false);  // an obstacle knocks back once
         StartRoutine(Knockback());
     } else if (object.CompareTag("Diamond") || object.CompareTag("DiamondTypeFinish")) {
-        if (auto* diamond = object.GetComponent<obstacles::Diamond>()) diamond->PickUp();
+        if (auto* diamond = object.GetComponent<IPickUp>()) diamond->PickUp();
     }
     if (object.CompareTag("Fail") && !_failed) Fail();
 }

@@ -27,7 +27,7 @@ namespace game::level {
 
 class BladeBuilder;
 class CamMove;
-class GameManager;
+class ILevelStates;
 class ReturningPlayerToGame;
 class Stick;
 
@@ -121,7 +121,7 @@ private:
     engine::Ref<engine::RigidBody> _heroRigidbody;
     engine::Ref<engine::RigidBody> _stickRigidbody;
     engine::Ref<ReturningPlayerToGame> _returningPlayerToGame;
-    engine::Ref<GameManager> _gameManager;
+    engine::Ref<ILevelStates> _gameManager;
     engine::RoutineHandle _forceRoutine;
     engine::RoutineHandle _checkFinishRoutine;
     bool _isGrowing = false;

@@ -17,7 +17,7 @@
 #include "game/hero/BladeBuilder.h"
 #include "game/hero/CamMove.h"
 #include "game/hero/Control.h"
-#include "game/obstacles/Diamond.h"
+#include "game/hero/IPickUp.h"
 #include "game/sound/ASMRController.h"
 #include "game/sound/SoundController.h"
 #include "game/ui/ScreenNote.h"
@@ -30,8 +30,6 @@ namespace game::level {
 namespace {
 
 constexpr float kDefaultSlicingAngularDrag = 22.0f;
-constexpr float kSpinTorque = -1000000.0f;
-constexpr float kSpinPush = 10000.0f;
 constexpr float kDangerBreakTorque = -10000000.0f;
 constexpr float kDangerBreakPush = 140000.0f;
 constexpr float kBreakMarkerLift = 2.0f;
@@ -161,9 +159,9 @@ void Stick::SetSpinForce(float force) {
     DisactiveAnchor();
     _needSmileNote = false;
     rig->SetVelocity({});
-    rig->AddTorque(Object().Forward() * (kSpinTorque * force));
-    rig->AddForce(engine::Vec3::Up() * (kSpinPush * force));
-    rig->AddForce(engine::Vec3::Right() * (kSpinPush * force));
+    rig->AddTorque(Object().Forward() * (spinTorquePerForce * force));
+    rig->AddForce(engine::Vec3::Up() * (spinPushPerForce * force));
+    rig->AddForce(engine::Vec3::Right() * (spinPushPerForce * force));
     _driveInTrigger = true;
     StartDriveInArming();
 }
@@ -171,7 +169,7 @@ void Stick::SetSpinForce(float force) {
 void Stick::OnTriggerEnter(engine::Collider& other) {
     engine::SceneObject& object = other.Object();
     if (object.CompareTag("Diamond") || object.CompareTag("DiamondTypeFinish")) {
-        if (auto* diamond = object.GetComponent<obstacles::Diamond>()) diamond->PickUp();
+        if (auto* diamond = object.GetComponent<IPickUp>()) diamond->PickUp();
     } else if (CanDriveIn && IsGroundTag(object)) {
         DriveIn();
     } else if (object.CompareTag("Ground") && !_forceStatic) {

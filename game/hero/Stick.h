@@ -80,6 +80,9 @@ public:
     engine::Ref<BladeBuilder> _bladeBuilder;
 
     bool CanDriveIn = false;
+    // Torque and push per unit of spin force; the content sets them for the blade's mass.
+    float spinTorquePerForce = -1000000.0f;
+    float spinPushPerForce = 10000.0f;
 
 private:
     engine::Routine SetCanDriveInRoutine();

@@ -4,14 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/Control.h"
-#include "game/level/GameManager.h"
+#include "game/hero/ILevelStates.h"
 #include "packages/analytics/AnalyticsManager.h"
 
 namespace game::level {
 
 void SwipeComponent::Start() {
     if (engine::SceneObject* hero = engine::Find(mainCharacterName)) _control = hero->GetComponent<Control>();
-    if (engine::SceneObject* manager = engine::Find(gameManagerName)) _gameManager = manager->GetComponent<GameManager>();
+    if (engine::SceneObject* manager = engine::Find(gameManagerName)) _gameManager = manager->GetInterface<ILevelStates>();
 }
 
 void SwipeComponent::Update() {

@@ -9,7 +9,7 @@
 namespace game::level {
 
 class Control;
-class GameManager;
+class ILevelStates;
 
 class SwipeComponent final : public engine::Behaviour {
 public:
@@ -30,7 +30,7 @@ public:
 private:
     bool _gameStarted = false;
     engine::Ref<Control> _control;
-    engine::Ref<GameManager> _gameManager;
+    engine::Ref<ILevelStates> _gameManager;
 };
 
 }  // namespace game::level

@@ -79,6 +79,8 @@ engine::Routine GameManager::StartState() {
     }
 }
 
+void GameManager::BeginStartState() { StartRoutine(StartState()); }
+
 void GameManager::GameState() {
     _gameStarted = true;
     if (auto* screens = Screens()) screens->ShowGameScreen();

@@ -8,6 +8,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/ads/ILevelStartState.h"
+#include "game/hero/ILevelStates.h"
 
 namespace packages::analytics {
 class AnalyticsManager;
@@ -36,7 +38,7 @@ namespace game::level {
 
 class MapBuilder;
 
-class GameManager final : public engine::Behaviour {
+class GameManager final : public engine::Behaviour, public ads::ILevelStartState, public ILevelStates {
 public:
     static constexpr float FinishSoundDuration = 0.5f;
     static constexpr const char* LevelWinPlacement = "level_win";
@@ -45,9 +47,11 @@ public:
     void Start() override;
 
     engine::Routine StartState();
-    void GameState();
+    // Runs the start state on this controller.
+    void BeginStartState() override;
+    void GameState() override;
     void FinalState(int reward);
-    void FailState();
+    void FailState() override;
 
     int CurrentLevel();
     int FailCount() const { return _failCount; }

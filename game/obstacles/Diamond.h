@@ -2,12 +2,13 @@
 // A pick-up the hero or the blade collects. For now only the pick-up itself: it counts and hides.
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "game/hero/IPickUp.h"
 
 namespace game::obstacles {
 
-class Diamond : public engine::Behaviour {
+class Diamond : public engine::Behaviour, public level::IPickUp {
 public:
-    virtual void PickUp() {
+    void PickUp() override {
         if (_picked) return;
         _picked = true;
         Object().SetActive(false);

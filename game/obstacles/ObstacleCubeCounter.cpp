@@ -2,7 +2,6 @@
 
 #include "game/cutting/FinderDeepChildren.h"
 #include "game/cutting/ICutableObject.h"
-#include "game/obstacles/IAllCubesCut.h"
 #include "packages/diagnostics/Utils.h"
 
 namespace game::obstacles {
@@ -10,8 +9,7 @@ namespace game::obstacles {
 void ObstacleCubeCounter::Start() {
     _cubeCount = static_cast<int>(level::FinderDeepChildren::FindDeepChild<level::ICutableObject>(Object()).size());
     engine::SceneObject* target = allCubesCutObject.Get();
-    auto* reaction = target ? target->GetComponent<IAllCubesCut>() : nullptr;
-    _allCubesCut = dynamic_cast<engine::Component*>(reaction);
+    _allCubesCut = target ? target->GetInterface<IAllCubesCut>() : nullptr;
     if (!_allCubesCut) {
         packages::diagnostics::Utils::LogAndCrash(
             "GameObject allCubesCutObject is either null or it doesn't have IAllCubesCut script attached.");
@@ -22,7 +20,7 @@ void ObstacleCubeCounter::RemoveCube() {
     --_cubeCount;
     if (_cubeCount > 0) return;
     // The reaction may be gone with its object; a dead handle means nobody is told.
-    if (auto* reaction = dynamic_cast<IAllCubesCut*>(_allCubesCut.Get())) reaction->FullyCut();
+    if (auto* reaction = _allCubesCut.Get()) reaction->FullyCut();
 }
 
 }  // namespace game::obstacles

@@ -3,17 +3,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/cutting/IAllCubesCut.h"
+#include "game/cutting/ICubeCounter.h"
 
 namespace game::obstacles {
 
-class IAllCubesCut;
-
-class ObstacleCubeCounter final : public engine::Behaviour {
+class ObstacleCubeCounter final : public engine::Behaviour, public level::ICubeCounter {
 public:
     void Start() override;
 
     // One of the obstacle's cubes was cut.
-    void RemoveCube();
+    void RemoveCube() override;
 
     int CubeCount() const { return _cubeCount; }
 
@@ -21,7 +21,7 @@ public:
 
 private:
     int _cubeCount = 0;
-    engine::Ref<engine::Component> _allCubesCut;  // the IAllCubesCut component of allCubesCutObject
+    engine::Ref<IAllCubesCut> _allCubesCut;  // found on allCubesCutObject
 };
 
 }  // namespace game::obstacles

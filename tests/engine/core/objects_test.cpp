@@ -96,6 +96,50 @@ TEST_F(ObjectsTest, CloneIsNamedAndRemapsReferencesIntoTheCopy) {
     EXPECT_EQ(linker.marker.Get(), &marker) << "the original is untouched";
 }
 
+// An interface that is not the component's first base sits at an offset inside it: handles must keep it.
+struct Greeter {
+    virtual ~Greeter() = default;
+    virtual int Greet() const = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double filler = 0;
+};
+struct Greeting final : engine::Behaviour, Padding, Greeter {
+    int word = 0;
+    int Greet() const override { return word; }
+};
+struct GreeterHolder : engine::Behaviour {
+    Ref<Greeter> greeter;
+};
+
+TEST_F(ObjectsTest, InterfaceHandlesFindCloneAndDieWithTheirComponent) {
+    auto& speaker = engine::CreateObject("Speaker");
+    EXPECT_FALSE(speaker.GetInterface<Greeter>()) << "no component implements it yet";
+    auto& greeting = speaker.AddComponent<Greeting>();
+    greeting.word = 3;
+    auto& holder = speaker.AddComponent<GreeterHolder>();
+    holder.greeter = holder.GetInterface<Greeter>();
+    ASSERT_TRUE(holder.greeter);
+    EXPECT_EQ(holder.greeter.Get(), static_cast<Greeter*>(&greeting));
+    EXPECT_EQ(holder.greeter->Greet(), 3);
+
+    SceneObject& copy = engine::Instantiate(speaker);
+    auto* copiedGreeting = copy.GetComponent<Greeting>();
+    auto* copiedHolder = copy.GetComponent<GreeterHolder>();
+    ASSERT_NE(copiedHolder, nullptr);
+    EXPECT_EQ(copiedHolder->greeter.Get(), static_cast<Greeter*>(copiedGreeting)) << "re-pointed into the copy";
+    copiedGreeting->word = 5;
+    EXPECT_EQ(copiedHolder->greeter->Greet(), 5);
+    EXPECT_EQ(holder.greeter->Greet(), 3);
+
+    engine::Destroy(greeting);
+    Frame();
+    EXPECT_FALSE(holder.greeter);
+    EXPECT_FALSE(speaker.GetInterface<Greeter>());
+    EXPECT_THROW(holder.greeter->Greet(), engine::NullReferenceError);
+}
+
 TEST_F(ObjectsTest, TemplatesBuildAFreshTreeAwakenedTogether) {
     struct Waker : engine::Behaviour {
         bool sawChild = false;

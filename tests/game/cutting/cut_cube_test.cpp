@@ -8,7 +8,7 @@
 #include "game/content/CubeBlocks.h"
 #include "game/content/CutMaterials.h"
 #include "game/cutting/CutableObject.h"
-#include "game/obstacles/IAllCubesCut.h"
+#include "game/cutting/IAllCubesCut.h"
 #include "game/obstacles/ObstacleCubeCounter.h"
 #include "tests/game/cutting/CutScene.h"
 
