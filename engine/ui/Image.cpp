@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/ui/DrawContext.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 namespace {
@@ -41,6 +42,40 @@ void FillAlong(FillAxis axis, OverlayQuad& quad, const engine::Rect& r, const Sp
     }
     quad.rect.*axis.length = r.*axis.length * f;
 }
+// Nine quads: corners keep their size, edges stretch along one axis, the middle along both.
+void DrawSliced(DrawContext& context, const OverlayQuad& base, const engine::Rect& r, const Sprite& sprite, float pixelScale,
+                float multiplier) {
+    const float scale = pixelScale * multiplier;
+    float left = sprite.border.x * sprite.size.x * scale, right = sprite.border.z * sprite.size.x * scale;
+    float bottom = sprite.border.y * sprite.size.y * scale, top = sprite.border.w * sprite.size.y * scale;
+    // A rect smaller than its borders shrinks them evenly instead of folding them over.
+    if (left + right > r.width && left + right > 0) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        const float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
+    const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
+    const float us[4] = {sprite.uv0.x, Lerp(sprite.uv0.x, sprite.uv1.x, sprite.border.x),
+                         Lerp(sprite.uv0.x, sprite.uv1.x, 1 - sprite.border.z), sprite.uv1.x};
+    const float vs[4] = {sprite.uv0.y, Lerp(sprite.uv0.y, sprite.uv1.y, sprite.border.y),
+                         Lerp(sprite.uv0.y, sprite.uv1.y, 1 - sprite.border.w), sprite.uv1.y};
+    for (int iy = 0; iy < 3; ++iy) {
+        for (int ix = 0; ix < 3; ++ix) {
+            if (xs[ix + 1] <= xs[ix] || ys[iy + 1] <= ys[iy]) continue;
+            OverlayQuad cell = base;
+            cell.rect = {xs[ix], ys[iy], xs[ix + 1] - xs[ix], ys[iy + 1] - ys[iy]};
+            cell.uv0 = {us[ix], vs[iy]};
+            cell.uv1 = {us[ix + 1], vs[iy + 1]};
+            context.Submit(cell);
+        }
+    }
+}
 }  // namespace
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
@@ -52,6 +87,11 @@ void Image::Draw(DrawContext& context, const engine::Rect& r, float alpha) {
     quad.texture = sprite.texture;
     quad.uv0 = sprite.uv0;
     quad.uv1 = sprite.uv1;
+    if (type == ImageType::Sliced) {
+        const RectTransform* rect = GetRectTransform();
+        DrawSliced(context, quad, r, sprite, rect ? rect->PixelScale() : 1.0f, pixelsPerUnitMultiplier);
+        return;
+    }
     if (type != ImageType::Filled || _fillAmount >= 1) {
         context.Submit(quad);
         return;

@@ -44,6 +44,7 @@ public:
     // texts are shaped and measured only, as headless runs need. The overlay must outlive this system
     // or be replaced (SetOverlay(nullptr, false)) before it goes.
     void SetOverlay(Overlay* overlay, bool rasterizeText);
+    Overlay* GetOverlay() const { return _overlay; }
     FontLibrary& Fonts() { return _fonts; }
     const GlyphAtlas* Atlas() const { return _atlas.get(); }
 

@@ -11,7 +11,10 @@
 #include "game/content/LevelMap.h"
 #include "game/content/SandboxScene.h"
 #include "game/level/GameManager.h"
-#include "packages/screens/LunaVexScreensManager.h"
+#include "game/content/ScreenScene.h"
+#include "game/level/LoadingScenesComponent.h"
+#include "packages/screens/BaseGameWrapper.h"
+#include "packages/screens/LunaVexLevelManager.h"
 
 namespace game::content {
 
@@ -24,8 +27,11 @@ void BuildSampleScene(engine::Scene&) {
     MapRig(manager, GameFinishes());
     auto& ads = manager.AddComponent<ads::ZarvoAdsManager>();
     manager.GetComponent<level::GameManager>()->zarvoAdsManager = &ads;
-    engine::CreateObject(packages::screens::LunaVexScreensManager::ObjectName)
-        .AddComponent<packages::screens::LunaVexScreensManager>();
+    // The screens manager's store and loader, and the screens scene beside this one.
+    engine::SceneObject& levelManager = engine::CreateObject(LevelManagerName);
+    levelManager.AddComponent<packages::screens::BaseGameWrapper>();
+    levelManager.AddComponent<packages::screens::LunaVexLevelManager>();
+    levelManager.AddComponent<level::LoadingScenesComponent>();
     AimBar();
 
     const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});
@@ -34,6 +40,9 @@ void BuildSampleScene(engine::Scene&) {
     BuildCameraRig(*hero.hero);
 }
 
-void RegisterSampleScene() { engine::SceneManager::Register(SampleSceneName, BuildSampleScene); }
+void RegisterSampleScene() {
+    engine::SceneManager::Register(SampleSceneName, BuildSampleScene);
+    RegisterScreenScene();
+}
 
 }  // namespace game::content

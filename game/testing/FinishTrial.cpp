@@ -17,7 +17,7 @@
 #include "game/hero/Control.h"
 #include "game/level/GameManager.h"
 #include "game/level/MapSegment.h"
-#include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/testing/TestScreens.h"
 
 namespace game::testing {
 
@@ -34,9 +34,8 @@ Game FinishGame(const engine::Template& finish) {
     return Game::WithScene([finish](engine::Scene&) {
         engine::Physics::SetQueriesHitTriggers(false);
         content::LevelServices();
-        engine::CreateObject(packages::screens::LunaVexScreensManager::ObjectName)
-            .AddComponent<packages::screens::LunaVexScreensManager>()
-            .autoContinue = false;
+        // Every screen authored, so the level stays loaded after the finish.
+        packages::screens::testing::BuildScreens();
         engine::SceneObject& placed = engine::Instantiate(finish, engine::Vec3{}, engine::Quat::Identity());
         // The map runs its ground strip up to the finish's own road end, or to its end when it has none.
         float roadEnd = 0;

@@ -14,7 +14,6 @@
 namespace {
 
 using game::level::GameManager;
-using packages::screens::ShownScreen;
 
 
 TEST(LevelController, OnlyTheFirstPressStartsTheLevel) {
@@ -25,7 +24,8 @@ TEST(LevelController, OnlyTheFirstPressStartsTheLevel) {
     EXPECT_FALSE(manager.GameStarted());
     for (int i = 0; i < 3; ++i) game.Press().Step(3).Release().Step(60);
     EXPECT_TRUE(manager.GameStarted());
-    EXPECT_EQ(tests::Screens(game).Shown(), ShownScreen::Game);
+    EXPECT_TRUE(tests::Shown(game, "GameScreen"));
+    EXPECT_FALSE(tests::Shown(game, "StartScreen"));
     EXPECT_EQ(engine::Preferences::GetInt(game::level::SwipeComponent::CompletedLevelsPrefs, 0), before + 1);
 }
 
@@ -42,8 +42,8 @@ TEST(LevelController, AcceptsTheFirstWinOnceAndShowsItsReward) {
     game.Step(60);
     ASSERT_EQ(wins, std::vector<int>{40});
     EXPECT_TRUE(manager.IsFinished());
-    EXPECT_EQ(tests::Screens(game).Shown(), ShownScreen::Final);
-    EXPECT_EQ(tests::Screens(game).FinalDiamonds(), 40);
+    EXPECT_TRUE(tests::Shown(game, "FinalScreen"));
+    EXPECT_EQ(tests::FinalDiamonds(game), 40);
 }
 
 TEST(LevelController, AFailShowsTheFailScreenButNeverAfterAWin) {
@@ -55,7 +55,7 @@ TEST(LevelController, AFailShowsTheFailScreenButNeverAfterAWin) {
         manager.failed.AddListener([&] { ++fails; });
         manager.FailState();
         EXPECT_EQ(fails, 1);
-        EXPECT_EQ(tests::Screens(game).Shown(), ShownScreen::Fail);
+        EXPECT_TRUE(tests::Shown(game, "FailScreen"));
     }
     {
         auto game = tests::FlowGame();
@@ -67,7 +67,8 @@ TEST(LevelController, AFailShowsTheFailScreenButNeverAfterAWin) {
         game.Step(40);
         manager.FailState();
         EXPECT_EQ(fails, 0);
-        EXPECT_EQ(tests::Screens(game).Shown(), ShownScreen::Final);
+        EXPECT_TRUE(tests::Shown(game, "FinalScreen"));
+        EXPECT_FALSE(tests::Shown(game, "FailScreen"));
     }
 }
 
@@ -80,7 +81,7 @@ TEST(LevelController, TheHeroFallingOnAFailObjectFailsTheLevel) {
     });
     EXPECT_TRUE(game.RunUntil([&] { return game.Find<GameManager>()->FailCount() > 0; }, 300));
     EXPECT_EQ(game.Find<GameManager>()->FailCount(), 1);
-    EXPECT_EQ(tests::Screens(game).Shown(), ShownScreen::Fail);
+    EXPECT_TRUE(tests::Shown(game, "FailScreen"));
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+#include "packages/screens/layout/ScreenSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <numbers>
+
+#include "engine/ui/UISystem.h"
+
+namespace packages::screens {
+namespace {
+
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    Pixels(int w, int h) : width(w), height(h), rgba(static_cast<std::size_t>(w * h * 4), 0) {}
+    void Set(int x, int y, float r, float g, float b, float a) {
+        const std::size_t i = static_cast<std::size_t>((y * width + x) * 4);
+        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        rgba[i] = byte(r);
+        rgba[i + 1] = byte(g);
+        rgba[i + 2] = byte(b);
+        rgba[i + 3] = byte(a);
+    }
+};
+
+// Signed distance from a rounded rect centred in the texture (negative inside).
+float RoundedDistance(float x, float y, float halfW, float halfH, float radius) {
+    const float qx = std::abs(x) - (halfW - radius);
+    const float qy = std::abs(y) - (halfH - radius);
+    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// Coverage of a shape from its distance, over about one pixel of soft edge.
+float Coverage(float distance, float softness = 1.0f) { return std::clamp(0.5f - distance / softness, 0.0f, 1.0f); }
+
+Pixels Rounded(int size, float radius, float softness) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = RoundedDistance(x + 0.5f - half, y + 0.5f - half, half - 1, half - 1, radius);
+            // A soft sprite fades over its whole border; a hard one only anti-aliases its edge.
+            const float a = softness > 1 ? std::clamp(-d / softness, 0.0f, 1.0f) : Coverage(d);
+            p.Set(x, y, 1, 1, 1, softness > 1 ? a * a : a);
+        }
+    }
+    return p;
+}
+
+Pixels Circle(int size) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - half, dy = y + 0.5f - half;
+            p.Set(x, y, 1, 1, 1, Coverage(std::sqrt(dx * dx + dy * dy) - (half - 1)));
+        }
+    }
+    return p;
+}
+
+// A cut gem seen from the front: a crown of light facets over a deeper pavilion.
+Pixels Diamond(int size) {
+    Pixels p(size, size);
+    const float s = static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = (x + 0.5f) / s - 0.5f;      // -0.5 .. 0.5
+            const float v = (y + 0.5f) / s;             // 0 bottom .. 1 top
+            const float crownTop = 0.86f, girdle = 0.62f, tip = 0.08f;
+            float halfWidth = 0;
+            if (v >= girdle && v <= crownTop) halfWidth = 0.46f - (v - girdle) / (crownTop - girdle) * 0.16f;
+            if (v >= tip && v < girdle) halfWidth = 0.46f * (v - tip) / (girdle - tip);
+            const float edge = (std::abs(u) - halfWidth) * s;
+            const float a = halfWidth > 0 ? Coverage(edge) : 0;
+            if (a <= 0) continue;
+            float r = 0.32f, g = 0.82f, b = 1.0f;  // pavilion
+            if (v >= girdle) {                      // crown: lighter, with a bright table
+                r = 0.62f, g = 0.93f, b = 1.0f;
+                if (std::abs(u) < 0.16f && v > 0.72f) r = 0.9f, g = 0.99f, b = 1.0f;
+            } else if (u < 0) {
+                r = 0.20f, g = 0.62f, b = 0.96f;    // shaded half of the pavilion
+            }
+            // Facet lines.
+            const float line = std::abs(std::abs(u) - 0.5f * (v - tip) / (girdle - tip) * 0.46f);
+            if (v < girdle && line * s < 1.2f) r = 0.75f, g = 0.95f, b = 1.0f;
+            if (std::abs(v - girdle) * s < 1.5f) r = 0.85f, g = 0.98f, b = 1.0f;
+            p.Set(x, y, r, g, b, a);
+        }
+    }
+    return p;
+}
+
+Pixels Gear(int size) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - half, dy = y + 0.5f - half;
+            const float r = std::sqrt(dx * dx + dy * dy) / half;
+            const float angle = std::atan2(dy, dx);
+            const float teeth = 0.5f + 0.5f * std::tanh(4.0f * std::cos(angle * 8));
+            const float outer = 0.74f + 0.2f * teeth;
+            const float a = Coverage((r - outer) * half) * (1 - Coverage((r - 0.3f) * half));
+            p.Set(x, y, 1, 1, 1, a);
+        }
+    }
+    return p;
+}
+
+struct Recipe {
+    const char* name;
+    std::function<Pixels()> draw;
+    engine::Vec4 border;  // fractions of the sprite, for nine-slice
+    bool sliced;
+};
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> recipes = {
+        {"white", nullptr, {0, 0, 0, 0}, false},
+        {"rounded", [] { return Rounded(96, 40, 1); }, {0.45f, 0.45f, 0.45f, 0.45f}, true},
+        {"soft", [] { return Rounded(96, 40, 30); }, {0.45f, 0.45f, 0.45f, 0.45f}, true},
+        {"circle", [] { return Circle(128); }, {0, 0, 0, 0}, false},
+        {"diamond", [] { return Diamond(128); }, {0, 0, 0, 0}, false},
+        {"gear", [] { return Gear(128); }, {0, 0, 0, 0}, false},
+    };
+    return recipes;
+}
+
+const Recipe* Find(std::string_view name) {
+    for (const Recipe& recipe : Recipes()) {
+        if (recipe.name == name) return &recipe;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ScreenSprites& ScreenSprites::Get() {
+    engine::World& world = engine::World::Require();
+    if (auto* sprites = world.GetSubsystem<ScreenSprites>()) return *sprites;
+    return world.AddSubsystem(std::make_unique<ScreenSprites>());
+}
+
+const std::vector<std::string>& ScreenSprites::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const Recipe& recipe : Recipes()) out.emplace_back(recipe.name);
+        return out;
+    }();
+    return names;
+}
+
+bool ScreenSprites::Has(std::string_view name) { return Find(name) != nullptr; }
+
+bool ScreenSprites::IsSliced(std::string_view name) {
+    const Recipe* recipe = Find(name);
+    return recipe != nullptr && recipe->sliced;
+}
+
+engine::ui::Sprite ScreenSprites::Sprite(std::string_view name) {
+    if (auto it = _made.find(name); it != _made.end()) return it->second;
+    const Recipe* recipe = Find(name);
+    engine::ui::Sprite sprite;
+    if (recipe == nullptr || !recipe->draw) return sprite;
+    const Pixels pixels = recipe->draw();
+    sprite.border = recipe->border;
+    sprite.size = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    auto* ui = engine::ui::UISystem::Get();
+    if (engine::Overlay* overlay = ui ? ui->GetOverlay() : nullptr) {
+        sprite.texture = overlay->CreateTexture(pixels.width, pixels.height, pixels.rgba.data());
+    }
+    _made.emplace(std::string(name), sprite);
+    return sprite;
+}
+
+}  // namespace packages::screens
