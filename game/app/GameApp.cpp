@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/app/EngineSystems.h"
+#include "engine/assets/TextResources.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/Runner.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
 #include "game/app/GameCommandLine.h"
-#include "game/app/DemoScene.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
 #include "game/app/StartupScene.h"
@@ -32,6 +32,9 @@
 
 namespace game::app {
 namespace {
+// The program's name: its window title and the folder of its saved data.
+constexpr const char* kProgramName = "zarvo";
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -51,6 +54,8 @@ std::unique_ptr<engine::RenderDevice> MakeDevice(bool windowed) {
 
 int RunGame(const GameOptions& gameOptions) {
     const engine::Options& options = gameOptions.engine;
+    engine::DataFolder::SetNames({.folderName = kProgramName, .environmentVariable = "ZARVO_DATA_DIR"});
+    engine::TextResources::SetRootVariable("ZARVO_ASSETS_DIR");
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     engine::SetLanguageOverride(options.lang);  // before the UI system picks its fonts
     const auto dataFolder = engine::DataFolder::Path();
@@ -87,7 +92,7 @@ int RunGame(const GameOptions& gameOptions) {
     std::unique_ptr<engine::SdlWindowDriver> window;
     if (!headless) {
         std::string error;
-        window = engine::SdlWindowDriver::Open({.width = options.width, .height = options.height}, error);
+        window = engine::SdlWindowDriver::Open({.title = kProgramName, .width = options.width, .height = options.height}, error);
         if (!window) {
             engine::Log::Warning(engine::Cat("No window (", error, "): running headless"));
             headless = true;
@@ -103,7 +108,6 @@ int RunGame(const GameOptions& gameOptions) {
         // In the window an ad is a full-screen test card; headless it completes after its simulated time.
         if (window) world.AddSubsystem(std::make_unique<platform::AdMediation>(std::make_unique<platform::WindowAdPresenter>()));
         RegisterStartupScene();
-        RegisterDemoScene();
         content::RegisterSandboxScene();
         content::RegisterSampleScene();
         world.Scenes().LoadSceneNow(kStartupScene);
