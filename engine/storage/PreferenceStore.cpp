@@ -208,15 +208,29 @@ bool PreferenceStore::Lookup(std::string_view key, Kind kind) const {
     return false;
 }
 
-std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
+PreferenceStore::IntRead PreferenceStore::ReadInt(std::string_view key) const {
     const std::lock_guard lock(_mutex);
-    const sqlite::ResetOnExit reset(_select.get());
-    if (!Lookup(key, Kind::Int) || sqlite3_column_type(_select.get(), 1) != SQLITE_INTEGER) return fallback;
-    const sqlite3_int64 value = sqlite3_column_int64(_select.get(), 1);
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-        return fallback;
+    sqlite3_stmt* statement = _select.get();
+    const sqlite::ResetOnExit reset(statement);
+    BindKey(statement, key);
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW) {
+        if (code != SQLITE_DONE) Log::Error(Cat("Reading preference '", key, "' failed: ", sqlite::ErrorText(_db.get())));
+        return {};
     }
-    return static_cast<std::int32_t>(value);
+    if (sqlite3_column_int(statement, 0) != static_cast<int>(Kind::Int) || sqlite3_column_type(statement, 1) != SQLITE_INTEGER) {
+        return {Stored::OtherKind, 0};
+    }
+    const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        return {Stored::OutOfRange, 0};
+    }
+    return {Stored::Value, static_cast<std::int32_t>(value)};
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
+    const IntRead read = ReadInt(key);
+    return read.stored == Stored::Value ? read.value : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {

@@ -23,6 +23,15 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
     ~PreferenceStore();
 
+    // What a key holds when a whole number is asked for, so callers can tell a stored value from a
+    // missing one and from one they cannot use.
+    enum class Stored { Missing, Value, OtherKind, OutOfRange };
+    struct IntRead {
+        Stored stored = Stored::Missing;
+        std::int32_t value = 0;  // only for Stored::Value
+    };
+    IntRead ReadInt(std::string_view key) const;
+
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

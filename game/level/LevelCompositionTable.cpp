@@ -1,6 +1,9 @@
 #include "game/level/LevelCompositionTable.h"
 
 #include <charconv>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "engine/assets/TextResources.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,16 @@ std::string_view NextField(std::string_view& rest) {
     rest = tab == std::string_view::npos ? std::string_view{} : rest.substr(tab + 1);
     return field;
 }
+
+// The table is read again with every level: each fault is reported once per run.
+void ReportOnce(const std::string& message) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> reported;
+    const std::lock_guard lock(mutex);
+    if (reported.insert(message).second) engine::Log::Error(message);
+}
+
+bool IsCrystalRushIndex(std::size_t index) { return index % 7 == 6; }
 
 }  // namespace
 
@@ -39,7 +52,7 @@ CompositionRow LevelCompositionTable::ParseRow(std::string_view line) {
     return row;
 }
 
-LevelCompositionPtr LevelCompositionTable::Resolve(const CompositionRow& row, std::string_view folder) {
+LevelCompositionPtr LevelCompositionTable::Resolve(const CompositionRow& row, std::string_view folder, int lineNumber) {
     auto composition = std::make_shared<LevelComposition>(row.blocksSt, row.theme, row.crystalRush, row.shopFinish);
     if (row.crystalRush) {
         composition->FindBlocksForCrystalRush(folder);
@@ -48,8 +61,8 @@ LevelCompositionPtr LevelCompositionTable::Resolve(const CompositionRow& row, st
     }
     for (std::size_t i = 0; i < composition->Blocks().size(); ++i) {
         if (!composition->Blocks()[i]) {
-            engine::Log::Error(engine::Cat("Level ", row.name, ": block ", i, " (", composition->BlocksId()[i],
-                                           ") matches no template of ", folder));
+            ReportOnce(engine::Cat("Composition table line ", lineNumber, " (", row.name, "): block ", i, " (",
+                                   composition->BlocksId()[i], ") matches no template of ", folder));
         }
     }
     return composition;
@@ -65,14 +78,20 @@ engine::AssetList LevelCompositionTable::Parse(std::string_view text, std::strin
         ++lineNumber;
         if (line.empty() || line == "\r" || line.front() == '#') continue;
         const CompositionRow row = ParseRow(line);
-        if (!row.valid) {
-            engine::Log::Error(engine::Cat("Composition table line ", lineNumber, " is malformed"));
+        const std::size_t index = list.size();
+        const char* fault = !row.valid ? "is malformed"
+                            : IsCrystalRushIndex(index) && !row.crystalRush
+                                ? "is not a crystal-rush layout but stands at a crystal-rush place"
+                                : nullptr;
+        if (fault) {
+            ReportOnce(engine::Cat("Composition table line ", lineNumber, " (composition ", index, ") ", fault,
+                                   "; it loads nothing and another composition is played in its place"));
             list.push_back(engine::AssetReference::Make(engine::Cat("line ", lineNumber), {}));
             continue;
         }
         std::string folderName(folder);
-        engine::Template levelObject{row.name, [row, folderName](engine::SceneObject& root) {
-                                         root.AddComponent<LevelCompositionHolder>(Resolve(row, folderName));
+        engine::Template levelObject{row.name, [row, folderName, lineNumber](engine::SceneObject& root) {
+                                         root.AddComponent<LevelCompositionHolder>(Resolve(row, folderName, lineNumber));
                                      }};
         list.push_back(engine::AssetReference::ForTemplate(std::move(levelObject)));
     }

@@ -25,11 +25,15 @@ struct CompositionRow {
 class LevelCompositionTable {
 public:
     static CompositionRow ParseRow(std::string_view line);
-    // A malformed line keeps its index with a reference that loads nothing (logged).
+    // A malformed line, and a line that is not a crystal-rush layout at a crystal-rush place (every
+    // index i with i % 7 == 6), keeps its index with a reference that loads nothing; each is logged
+    // once per run with its line number.
     static engine::AssetList Parse(std::string_view text, std::string_view folder = GameObstaclesFolder);
     static engine::AssetList Load(std::string_view path = CompositionTablePath);
     // Resolves a row against the templates of the folder, as loading does.
-    static LevelCompositionPtr Resolve(const CompositionRow& row, std::string_view folder = GameObstaclesFolder);
+    // Identifiers that match no template are logged once per run with the line number.
+    static LevelCompositionPtr Resolve(const CompositionRow& row, std::string_view folder = GameObstaclesFolder,
+                                       int lineNumber = 0);
 };
 
 }  // namespace game::level
