@@ -52,7 +52,7 @@ CompositionRow LevelCompositionTable::ParseRow(std::string_view line) {
     return row;
 }
 
-LevelCompositionPtr LevelCompositionTable::Resolve(const CompositionRow& row, std::string_view folder, int lineNumber) {
+LevelCompositionPtr LevelCompositionTable::Resolve(const CompositionRow& row, std::string_view folder) {
     auto composition = std::make_shared<LevelComposition>(row.blocksSt, row.theme, row.crystalRush, row.shopFinish);
     if (row.crystalRush) {
         composition->FindBlocksForCrystalRush(folder);
@@ -61,15 +61,15 @@ LevelCompositionPtr LevelCompositionTable::Resolve(const CompositionRow& row, st
     }
     for (std::size_t i = 0; i < composition->Blocks().size(); ++i) {
         if (!composition->Blocks()[i]) {
-            ReportOnce(engine::Cat("Composition table line ", lineNumber, " (", row.name, "): block ", i, " (",
+            ReportOnce(engine::Cat("Composition table line ", row.lineNumber, " (", row.name, "): block ", i, " (",
                                    composition->BlocksId()[i], ") matches no template of ", folder));
         }
     }
     return composition;
 }
 
-engine::AssetList LevelCompositionTable::Parse(std::string_view text, std::string_view folder) {
-    engine::AssetList list;
+std::vector<CompositionRow> LevelCompositionTable::Rows(std::string_view text) {
+    std::vector<CompositionRow> rows;
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
@@ -77,21 +77,29 @@ engine::AssetList LevelCompositionTable::Parse(std::string_view text, std::strin
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
         ++lineNumber;
         if (line.empty() || line == "\r" || line.front() == '#') continue;
-        const CompositionRow row = ParseRow(line);
+        rows.push_back(ParseRow(line));
+        rows.back().lineNumber = lineNumber;
+    }
+    return rows;
+}
+
+engine::AssetList LevelCompositionTable::Parse(std::string_view text, std::string_view folder) {
+    engine::AssetList list;
+    for (const CompositionRow& row : Rows(text)) {
         const std::size_t index = list.size();
         const char* fault = !row.valid ? "is malformed"
                             : IsCrystalRushIndex(index) && !row.crystalRush
                                 ? "is not a crystal-rush layout but stands at a crystal-rush place"
                                 : nullptr;
         if (fault) {
-            ReportOnce(engine::Cat("Composition table line ", lineNumber, " (composition ", index, ") ", fault,
+            ReportOnce(engine::Cat("Composition table line ", row.lineNumber, " (composition ", index, ") ", fault,
                                    "; it loads nothing and another composition is played in its place"));
-            list.push_back(engine::AssetReference::Make(engine::Cat("line ", lineNumber), {}));
+            list.push_back(engine::AssetReference::Make(engine::Cat("line ", row.lineNumber), {}));
             continue;
         }
         std::string folderName(folder);
-        engine::Template levelObject{row.name, [row, folderName, lineNumber](engine::SceneObject& root) {
-                                         root.AddComponent<LevelCompositionHolder>(Resolve(row, folderName, lineNumber));
+        engine::Template levelObject{row.name, [row, folderName](engine::SceneObject& root) {
+                                         root.AddComponent<LevelCompositionHolder>(Resolve(row, folderName));
                                      }};
         list.push_back(engine::AssetReference::ForTemplate(std::move(levelObject)));
     }
