@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/HostageTemplates.h"
 #include "game/content/LevelMaterials.h"
 
 namespace game::content {
@@ -48,16 +49,16 @@ const std::vector<level::MapBackgroundPreset>& WorldThemes() {
     static const std::vector<level::MapBackgroundPreset> themes = {
         {Scenery("Meadow", Rgb(110, 180, 95),
                  {{PrimitiveType::Sphere, {20, -10, 90}, {60, 40, 30}}, {PrimitiveType::Sphere, {80, -14, 110}, {80, 50, 30}}}),
-         {}, Rgb(190, 230, 255), Rgb(200, 235, 250), Rgb(150, 205, 245), {60, 320}},
+         HostageTemplate(0), Rgb(190, 230, 255), Rgb(200, 235, 250), Rgb(150, 205, 245), {60, 320}},
         {Scenery("Desert", Rgb(220, 180, 110),
                  {{PrimitiveType::Cube, {30, 0, 100}, {20, 40, 20}}, {PrimitiveType::Cylinder, {90, -5, 120}, {12, 30, 12}}}),
-         {}, Rgb(255, 220, 170), Rgb(250, 215, 165), Rgb(245, 190, 130), {50, 280}},
+         HostageTemplate(1), Rgb(255, 220, 170), Rgb(250, 215, 165), Rgb(245, 190, 130), {50, 280}},
         {Scenery("Glacier", Rgb(225, 240, 250),
                  {{PrimitiveType::Cube, {40, 5, 110}, {30, 60, 30}}, {PrimitiveType::Sphere, {100, -10, 95}, {50, 35, 30}}}),
-         {}, Rgb(215, 235, 250), Rgb(230, 240, 250), Rgb(185, 215, 240), {40, 260}},
+         HostageTemplate(2), Rgb(215, 235, 250), Rgb(230, 240, 250), Rgb(185, 215, 240), {40, 260}},
         {Scenery("Dusk", Rgb(80, 60, 120),
                  {{PrimitiveType::Cylinder, {25, 10, 105}, {10, 50, 10}}, {PrimitiveType::Cube, {85, 0, 115}, {25, 45, 25}}}),
-         {}, Rgb(250, 150, 120), Rgb(120, 80, 130), Rgb(90, 60, 110), {45, 300}},
+         HostageTemplate(3), Rgb(250, 150, 120), Rgb(120, 80, 130), Rgb(90, 60, 110), {45, 300}},
     };
     return themes;
 }
