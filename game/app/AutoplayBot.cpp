@@ -122,8 +122,8 @@ void AutoplayBot::BeginTry(level::GameManager& manager) {
     _failed = false;
     _stillFrames = 0;
     if (_pointerDown) Up();
-    manager.finished.AddListener([this](int reward) { _reward = reward; });
-    manager.failed.AddListener([this] { _failed = true; });
+    _finishedSeen = manager.finished.Subscribe([this](int reward) { _reward = reward; });
+    _failedSeen = manager.failed.Subscribe([this] { _failed = true; });
 }
 
 bool AutoplayBot::HeroResting() {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/app/LandingPlanner.h"
@@ -67,6 +68,8 @@ private:
     float _targetLong = 0;
     int _reward = -1;
     bool _failed = false;
+    engine::Subscription _finishedSeen;
+    engine::Subscription _failedSeen;
     bool _done = false;
     int _recorded = 0;
     bool _pointerDown = false;

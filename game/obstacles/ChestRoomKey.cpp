@@ -5,17 +5,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/hero/Stick.h"
-#include "game/sound/GameSettings.h"
 #include "game/sound/SoundController.h"
+#include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/LunaVexScreensManager.h"
 #include "packages/screens/missions/IMissionsContainer.h"
 
 namespace game::obstacles {
 
-void ChestRoomKey::Awake() { baseWrapper = sound::FindGameWrapper(*this); }
+void ChestRoomKey::Awake() { baseWrapper = packages::screens::FindOrAddGameWrapper(*this); }
 
 void ChestRoomKey::Start() {
-    auto* wrapper = sound::AsGameWrapper(baseWrapper);
+    auto* wrapper = baseWrapper.Get();
     if (wrapper != nullptr && wrapper->GetInt(KeyPicedUpLevel, 0) >= wrapper->GetСurrentLevel()) {
         engine::Destroy(Object());  // this level number has given its key
     }
@@ -35,7 +35,7 @@ void ChestRoomKey::PickUp() {
     level::Stick* blade = _hero ? _hero.Get() : level::Stick::Instance.Get();
     if (blade != nullptr) blade->SetDrag(BladeDragOnPickUp);
     if (engine::SceneObject* background = _bacgroundAniamtion.Get()) background->SetActive(true);
-    if (auto* wrapper = sound::AsGameWrapper(baseWrapper)) wrapper->SetInt(KeyPicedUpLevel, wrapper->GetСurrentLevel());
+    if (auto* wrapper = baseWrapper.Get()) wrapper->SetInt(KeyPicedUpLevel, wrapper->GetСurrentLevel());
     if (engine::SceneObject* key = _keyObject.Get()) key->SetActive(false);
     StartRoutine(HideBackground());
 

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "packages/screens/IBaseGameWrapper.h"
 
 namespace engine {
 class ParticleSystem;
@@ -36,7 +37,7 @@ public:
 private:
     engine::Routine HideBackground();
 
-    engine::Ref<engine::Component> baseWrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> baseWrapper;
     bool _pickedUp = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 #include "packages/availability/HapticEligibility.h"
 #include "packages/remote-config/LunavexConfig.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
@@ -16,7 +17,7 @@ namespace game::sound {
 
 ASMRController::~ASMRController() { JoinWorker(); }
 
-void ASMRController::Awake() { _gameWrapper = FindGameWrapper(*this); }
+void ASMRController::Awake() { _gameWrapper = packages::screens::FindOrAddGameWrapper(*this); }
 
 void ASMRController::Start() {
     _audioSource = GetComponent<engine::AudioSource>();
@@ -36,15 +37,9 @@ void ASMRController::OnDestroy() {
     JoinWorker();
 }
 
-bool ASMRController::SoundOn() {
-    auto* wrapper = AsGameWrapper(_gameWrapper);
-    return wrapper != nullptr && wrapper->GetSoundSettings();
-}
+bool ASMRController::SoundOn() { return sound::SoundOn(_gameWrapper); }
 
-bool ASMRController::HapticOn() {
-    auto* wrapper = AsGameWrapper(_gameWrapper);
-    return wrapper != nullptr && wrapper->GetHapticSettings();
-}
+bool ASMRController::HapticOn() { return sound::HapticOn(_gameWrapper); }
 
 void ASMRController::PlayWithThrottle(const engine::AudioClipPtr& clip, float pitch) {
     if (!SoundOn() || _soundTimer >= 0) return;

@@ -19,6 +19,10 @@ namespace packages::remoteconfig {
 class LunavexConfig;
 }
 
+namespace packages::screens {
+class IBaseGameWrapper;
+}
+
 namespace game::sound {
 
 class ASMRController final : public engine::Behaviour {
@@ -80,7 +84,7 @@ private:
     bool _startRequested = false;
     std::thread _worker;
     std::atomic<bool> _workerBusy{false};
-    engine::Ref<engine::Component> _gameWrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _gameWrapper;
 };
 
 }  // namespace game::sound

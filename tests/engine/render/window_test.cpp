@@ -17,7 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlesRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "game/app/DemoScene.h"
+#include "examples/demo/DemoScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Picture.h"
 #include "tests/support/WindowTest.h"
@@ -33,8 +33,8 @@ int NearestBlock(Color c) {
     int best = -1;
     float bestDot = -1;
     const float len = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
-    for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
-        const auto k = game::app::kDemoBlockColors[i];
+    for (int i = 0; i < examples::kDemoBlockCount; ++i) {
+        const auto k = examples::kDemoBlockColors[i];
         const float kl = std::sqrt(k.r * k.r + k.g * k.g + k.b * k.b);
         const float d = (c.r * k.r + c.g * k.g + c.b * k.b) / (len * kl + 1e-6f);
         if (d > bestDot) {
@@ -65,7 +65,7 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
     std::string error;
     auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false, .visible = true}, error);
     ASSERT_NE(window, nullptr) << error;
-    const auto path = tests::TemporaryPngPath("zarvo-window-test");
+    const auto path = tests::TemporaryPngPath("engine-window-test");
     Picture picture;
     std::vector<Vec3> blockScreens;
     {
@@ -74,8 +74,8 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
         auto device = std::make_unique<GlesRenderDevice>();
         ASSERT_TRUE(device->IsReady());
         auto& render = world.AddSubsystem(std::make_unique<RenderSystem>(std::move(device)));
-        game::app::RegisterDemoScene();
-        world.Scenes().LoadSceneNow(game::app::kDemoScene);
+        examples::RegisterDemoScene();
+        world.Scenes().LoadSceneNow(examples::kDemoScene);
         RunLimits limits;
         limits.frames = 5;
         limits.afterFrame = [&](int frame) {
@@ -86,7 +86,7 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
         ASSERT_TRUE(render.LastScreenshotWritten());
         const Camera* camera = Camera::Main();
         ASSERT_NE(camera, nullptr);
-        for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
+        for (int i = 0; i < examples::kDemoBlockCount; ++i) {
             const SceneObject* block = Find(Cat("Block", i));
             ASSERT_NE(block, nullptr);
             blockScreens.push_back(camera->WorldToScreenPoint(block->Position()));
@@ -105,7 +105,7 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
     EXPECT_GT(distinct.size(), 100u);
 
     // Each block shows its own colour where the camera says its centre is.
-    for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
+    for (int i = 0; i < examples::kDemoBlockCount; ++i) {
         const Vec3 s = blockScreens[static_cast<std::size_t>(i)];
         ASSERT_GT(s.z, 0);
         const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
