@@ -16,6 +16,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "game/content/CubeBlocks.h"
@@ -38,6 +39,8 @@ struct SweepScene {
         unsetenv("FASTLANE_DISTRIBUTION");
         harness.GetWorld().AddSubsystem(std::make_unique<engine::PhysicsWorld>());
         harness.GetWorld().AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
+        // Cut pieces pass through each other, as every level sets it.
+        engine::Physics::IgnoreLayerCollision(8, 8);
         engine::CreateObject("AnalyticsManager").AddComponent<packages::availability::ServicesAvailabilityComponent>();
         auto& config = engine::CreateObject("RemoteConfig");
         config.SetTag(std::string(packages::remoteconfig::RemoteConfigTag));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -35,6 +37,7 @@ constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f,
 constexpr float kFinalBlade = 30;
 constexpr float kAimWindow = 0.12f;
 constexpr int kStillFramesNeeded = 12;
+constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin the planner checks
 
 engine::Vec2 PlayPoint() {
     return {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.7f};
@@ -137,14 +140,21 @@ bool AutoplayBot::HeroResting() {
 
 Terrain AutoplayBot::ReadTerrain(float clearance) const {
     Terrain terrain;
-    terrain.floorAt = [](float x) -> std::optional<float> {
+    // The ground is sampled once per plan, every kFloorSampleStep along x, as the planner first asks
+    // for it: the planner asks tens of thousands of times, for the same few hundred places.
+    auto samples = std::make_shared<std::unordered_map<long, std::optional<float>>>();
+    terrain.floorAt = [samples](float x) -> std::optional<float> {
+        const long cell = std::lround(x / kFloorSampleStep);
+        if (const auto known = samples->find(cell); known != samples->end()) return known->second;
         // The hero and its blade are not floor.
         std::optional<float> top;
-        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({x, 300, 0}, engine::Vec3::Down(), 600)) {
+        const float sampleX = static_cast<float>(cell) * kFloorSampleStep;
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({sampleX, 300, 0}, engine::Vec3::Down(), 600)) {
             const engine::SceneObject* object = hit.Object();
             if (object == nullptr || object->CompareTag("Player")) continue;
             if (!top || hit.point.y > *top) top = hit.point.y;
         }
+        samples->emplace(cell, top);
         return top;
     };
     AddBoxes(terrain.fail, "Fail", clearance);

@@ -168,6 +168,7 @@ TEST_F(AnalyticsTest, PlatformBackendDropsEverythingUntilTheServicesAreReady) {
 
     // Readiness comes from the check's worker thread; nothing dropped earlier is replayed.
     check.Release();
+    check.WaitForChecks();  // on a loaded machine frames alone could outrun the worker
     ASSERT_TRUE(harness.RunUntil([&] { return availability->ServicesInitialized(); }, 100000));
     EXPECT_TRUE(check.RanOffMainThread());
     analytics.LevelStarted(2);

@@ -34,6 +34,7 @@ TEST_F(ServicesAvailability, BecomesReadyFromTheWorkerThreadAfterReportingHaptic
     EXPECT_FALSE(sdk.CollectionEnabled());
 
     check.Release();
+    check.WaitForChecks();  // on a loaded machine frames alone could outrun the worker
     EXPECT_TRUE(harness.RunUntil([&] { return availability.ServicesInitialized(); }, 100000));
     // Published last: once ready, everything the continuation did before is visible.
     EXPECT_TRUE(sdk.CollectionEnabled());
