@@ -1,5 +1,7 @@
 #include "game/app/GameApp.h"
 
+#include "engine/core/WallClock.h"
+
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -61,6 +63,7 @@ int RunGame(const GameOptions& gameOptions) {
     if (gameOptions.startLevel > 0) {
         engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, gameOptions.startLevel);
     }
+    if (gameOptions.now) engine::WallClock::SetLocal(*gameOptions.now);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     } else {

@@ -8,9 +8,10 @@ namespace game::content {
 
 namespace {
 
-// The head sits back and up from the rig, looking slightly down at the play.
-constexpr engine::Vec3 kHeadOffset{6, 6, -38};
-constexpr engine::Vec3 kHeadTilt{8, 0, 0};
+// The head sits back and up from the rig, looking down at the play: close enough that the hero reads on a
+// phone, far enough that a blade of 35 still fits above the road, high enough to see the tops of blocks.
+constexpr engine::Vec3 kHeadOffset{5, 9, -28};
+constexpr engine::Vec3 kHeadTilt{14, 0, 0};
 constexpr float kRestingFocalLength = 50;
 constexpr float kWidestFocalLength = 38;
 

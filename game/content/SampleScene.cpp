@@ -6,6 +6,7 @@
 #include "game/ads/ZarvoAdsManager.h"
 #include "game/content/AimBar.h"
 #include "game/content/CameraRig.h"
+#include "game/content/DailyMissionsRig.h"
 #include "game/content/FinishBlocks.h"
 #include "game/content/HeroRig.h"
 #include "game/content/LevelMap.h"
@@ -33,6 +34,7 @@ void BuildSampleScene(engine::Scene&) {
     levelManager.AddComponent<packages::screens::LunaVexLevelManager>();
     levelManager.AddComponent<level::LoadingScenesComponent>();
     AimBar();
+    DailyMissionsRig();
 
     const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});
     // The map comes on a later frame; the map builder lets the hero fall once the road is there.

@@ -17,6 +17,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlesRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
 #include "examples/demo/DemoScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Picture.h"
@@ -265,6 +268,54 @@ TEST(Window, OverlayQuadsAndACameraTargetShowOverThe3DView) {
     EXPECT_EQ(at(50, 320), (std::array<int, 3>{255, 0, 255}));  // inside the clip
     EXPECT_EQ(at(50, 380), (std::array<int, 3>{0, 0, 255}));    // clipped away: the screen camera's background
     EXPECT_EQ(at(270, 600), (std::array<int, 3>{0, 0, 255}));
+}
+
+TEST(Window, FogTakesFarMeshesButSpritesKeepTheirColour) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    std::string error;
+    auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false}, error);
+    ASSERT_NE(window, nullptr) << error;
+    Image image;
+    Vec3 cubeAt, spriteAt;
+    {
+        World world;
+        auto& render = world.AddSubsystem(std::make_unique<RenderSystem>(std::make_unique<GlesRenderDevice>()));
+        auto& camera = CreateObject("Camera").AddComponent<Camera>();
+        camera.backgroundColor = {0, 0, 0, 1};
+        RenderSettings::fog = true;
+        RenderSettings::fogColor = {0.5f, 0.5f, 0.5f, 1};
+        RenderSettings::fogStartDistance = 10;
+        RenderSettings::fogEndDistance = 20;
+        auto& cube = CreateObject("Cube");
+        cube.SetPosition({-6, 0, 50});
+        cube.SetLocalScale({6, 6, 6});
+        cube.AddComponent<MeshRenderer>(PrimitiveType::Cube, MakeMaterial("Red", ShaderKind::Unlit, {1, 0, 0, 1}));
+        auto& sky = CreateObject("Sky");
+        sky.SetPosition({6, 0, 50});
+        Sprite sprite;
+        sprite.size = {6, 6};
+        sky.AddComponent<SpriteRenderer>(sprite, Color{0, 1, 0, 1});
+        float dt = 0;
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_TRUE(window->BeginFrame(dt));
+            world.AdvanceFrame(1.0f / 60.0f);
+            render.Device().FinishFrame();
+            ASSERT_TRUE(render.Device().ReadPixels(image));
+            window->EndFrame();
+        }
+        cubeAt = camera.WorldToScreenPoint(cube.Position());
+        spriteAt = camera.WorldToScreenPoint(sky.Position());
+        RenderSettings::Reset();
+    }
+    auto at = [&](Vec3 screen) {
+        const Picture picture{image.width, image.height, image.rgba};
+        return picture.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    const Color cube = at(cubeAt), sky = at(spriteAt);
+    EXPECT_NEAR(cube.r, 0.5f, 0.02f) << "the far cube is all fog";
+    EXPECT_NEAR(cube.g, 0.5f, 0.02f);
+    EXPECT_NEAR(sky.r, 0.0f, 0.02f) << "the sprite is drawn as it is";
+    EXPECT_NEAR(sky.g, 1.0f, 0.02f);
 }
 
 }  // namespace
