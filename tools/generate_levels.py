@@ -4,7 +4,7 @@
 Block ids are those of the "GameObstacles" library (game/content/GameObstacles.cpp); a test checks that
 every id here resolves there and that every template is used. Crystal-rush layouts go at every index
 i with i % 7 == 6. Run from anywhere: python3 tools/generate_levels.py [--count N] [--seed S] [--reroll I=A,...]
-The committed table is made with --reroll 77=1,112=1 (two layouts the autoplay bot could not win).
+The committed table is made with --reroll 77=2,112=1 (layouts the autoplay bot could not win).
 """
 import argparse
 import os

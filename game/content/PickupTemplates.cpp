@@ -141,6 +141,8 @@ engine::SceneObject& AddDice(engine::SceneObject& obstacle, engine::Vec3 local) 
     engine::SceneObject& dice = obstacle.CreateChild("Dice");
     dice.SetLocalPosition(local);
     dice.SetLocalScale({1.4f, 1.4f, 1.4f});
+    // A prop: on the left-behind blades' layer it rolls on the road but never props up a blade or the hero.
+    dice.SetLayer(2);
     dice.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Lit("Dice", {0.97f, 0.97f, 0.95f, 1}));
     dice.AddComponent<engine::BoxCollider>();
     auto& body = dice.AddComponent<engine::RigidBody>();
