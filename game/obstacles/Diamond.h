@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "game/hero/IPickUp.h"
+#include "game/level/LevelDiamonds.h"
 
 namespace engine {
 class Animator;
@@ -22,7 +23,7 @@ class DiamondParticleController;
 
 class Diamond final : public engine::Behaviour, public level::IPickUp {
 public:
-    static constexpr const char* DiamondProperty = "LevelDiamonds";
+    static constexpr const char* DiamondProperty = level::LevelDiamondsPrefs;
     static constexpr const char* ParticleName = "DiamondParticleController";
     static constexpr const char* CounterName = "DiamondCounterObject";
     static constexpr int LooseLayer = 8;
