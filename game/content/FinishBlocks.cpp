@@ -172,9 +172,21 @@ FinishSet GameFinishes() {
     set.firstLevels = row;
     // Crystal-rush levels are about the diamonds: their row multiplies them.
     set.crystal = MultiplierFinishRow();
-    set.base = {RocketFinishPiece(), CatapultFinishPiece(), WheelFinishPiece(), HammerFinishPiece(), row, platform};
-    set.advanced = {platform, FerrisWheelFinishPiece(), platform, row};
-    set.combined = {platform, row};
+    const engine::Template& rocket = RocketFinishPiece();
+    const engine::Template& catapult = CatapultFinishPiece();
+    const engine::Template& wheel = WheelFinishPiece();
+    const engine::Template& hammer = HammerFinishPiece();
+    const engine::Template& ferris = FerrisWheelFinishPiece();
+    const engine::Template& abyss = AbyssFinishPiece();
+    const engine::Template& govers = GoversFinishPiece();
+    const engine::Template& glove = GloveFinishPiece();
+    const engine::Template& drum = DrumFinishPiece();
+    const engine::Template& scaling = ScalingFinishPiece();
+    const engine::Template& growing = GrowingFinishPiece();
+    // Thirteen, so that with a crystal level every seventh one each finish still comes round.
+    set.base = {rocket, catapult, wheel, row, hammer, platform, glove, scaling, abyss, growing, govers, drum, ferris};
+    set.advanced = {ferris, drum, abyss, govers};
+    set.combined = {wheel, rocket, hammer, glove, catapult, growing, drum, abyss, ferris, scaling, govers};
     set.shop1 = row;
     set.shop2 = platform;
     return set;
