@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
+#include "game/content/TriggeredAnimation.h"
 #include "game/hero/CamMove.h"
 
 namespace game::content {
@@ -32,13 +33,10 @@ std::shared_ptr<const engine::AnimatorController> CameraShake() {
                              {0.12f, {0.2f, -0.2f, 0}},
                              {0.18f, {-0.08f, 0.08f, 0}},
                              {0.24f, {0, 0, 0}}});
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddTrigger("Drag");
-        c->AddState("Still", nullptr);
-        c->AddState("Drag", shake);
-        c->AddTransition(engine::AnimatorTransition::When("", "Drag", {engine::AnimatorCondition::If("Drag")}));
-        c->AddTransition(engine::AnimatorTransition::AfterExitTime("Drag", "Still"));
-        return c;
+        // Still holds the camera where it sits on its head, so a shake always ends there.
+        auto still = std::make_shared<engine::AnimationClip>("Still");
+        still->Position("", {{0, {0, 0, 0}}});
+        return PlayOnTrigger("Drag", still, shake);
     }();
     return controller;
 }
