@@ -8,6 +8,7 @@
 #include "game/content/CameraRig.h"
 #include "game/content/EmojiFace.h"
 #include "game/content/DailyMissionsRig.h"
+#include "game/content/FinishAimPanel.h"
 #include "game/content/FinishBlocks.h"
 #include "game/content/HeroRig.h"
 #include "game/content/LevelMap.h"
@@ -35,6 +36,7 @@ void BuildSampleScene(engine::Scene&) {
     levelManager.AddComponent<packages::screens::LunaVexLevelManager>();
     levelManager.AddComponent<level::LoadingScenesComponent>();
     AimBar();
+    FinishAimPanel();
     DailyMissionsRig();
 
     const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});
