@@ -186,7 +186,7 @@ FinishSet GameFinishes() {
     // Thirteen, so that with a crystal level every seventh one each finish still comes round.
     set.base = {rocket, catapult, wheel, row, hammer, platform, glove, scaling, abyss, growing, govers, drum, ferris};
     set.advanced = {ferris, drum, abyss, govers};
-    set.combined = {wheel, rocket, hammer, glove, catapult, growing, drum, abyss, ferris, scaling, govers};
+    set.combined = {wheel, rocket, hammer, scaling, catapult, growing, drum, abyss, ferris, glove, govers};
     set.shop1 = row;
     set.shop2 = platform;
     return set;

@@ -16,12 +16,13 @@ void BoxingGlove::Start() {
         _hero = hero->GetComponent<level::Control>();
         _heroRig = hero->GetComponent<engine::RigidBody>();
     }
+    _random.Seed(PlaceSeed(Object().Position()));
     StartRoutine(PunchTimer());
 }
 
 engine::Routine BoxingGlove::PunchTimer() {
-    float punch = engine::Random::Range(MinWait, MaxWait);
-    float feint = engine::Random::Range(MinWait, MaxWait);
+    float punch = _random.Range(MinWait, MaxWait);
+    float feint = _random.Range(MinWait, MaxWait);
     for (;;) {
         co_await engine::NextFixedStep();
         const float dt = engine::Time::FixedDeltaTime();
@@ -35,8 +36,8 @@ engine::Routine BoxingGlove::PunchTimer() {
         if (punch <= 0) {
             if (auto* animator = _gloveAnimator.Get()) animator->SetTrigger("Hit");
             ++_punches;
-            punch = engine::Random::Range(MinWait, MaxWait);
-            feint = engine::Random::Range(MinWait, MaxWait);
+            punch = _random.Range(MinWait, MaxWait);
+            feint = _random.Range(MinWait, MaxWait);
         }
     }
 }

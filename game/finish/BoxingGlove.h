@@ -2,6 +2,7 @@
 // The boxing glove: it punches every 1 to 2 s and feints in between; a punch that lands on the hero
 // knocks it away and ends the level with the glove's reward.
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -37,6 +38,8 @@ private:
     engine::Routine PunchTimer();
     engine::Routine Knockout();
 
+    // Its own draws, so the glove's rhythm leaves the level's shared random sequence as it was.
+    engine::RandomSource _random;
     bool _finished = false;
     int _punches = 0;
     int _feints = 0;

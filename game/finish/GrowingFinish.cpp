@@ -1,15 +1,16 @@
 #include "game/finish/GrowingFinish.h"
 
-#include "engine/core/Random.h"
+#include "game/finish/FinishReward.h"
 
 namespace game::finish {
 
 void GrowingFinish::CountSizes() {
     _blockSizes.clear();
-    for (std::size_t i = 0; i < _blocks.size(); ++i) _blockSizes.push_back(engine::Random::Range(_minBlockLong, _maxBlockLong));
+    for (std::size_t i = 0; i < _blocks.size(); ++i) _blockSizes.push_back(_random.Range(_minBlockLong, _maxBlockLong));
 }
 
 void GrowingFinish::Start() {
+    _random.Seed(PlaceSeed(Object().Position()));
     CountSizes();
     StartRoutine(Reroll());
     StartRoutine(Follow());

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -26,6 +27,8 @@ private:
     engine::Routine Reroll();
     engine::Routine Follow();
 
+    // Its own draws, so the row leaves the level's shared random sequence as it was.
+    engine::RandomSource _random;
     std::vector<float> _blockSizes;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Random.h"
+#include "game/finish/FinishReward.h"
 
 namespace game::finish {
 
@@ -11,7 +11,7 @@ void ScalingFinish::CountSizes() {
     _blockPoses.clear();
     float sum = 0;
     for (std::size_t i = 0; i < _blocks.size(); ++i) {
-        const float length = engine::Random::Range(_minBlockLength, _maxBlockLength);
+        const float length = _random.Range(_minBlockLength, _maxBlockLength);
         _blockSizes.push_back(length);
         sum += length;
         _blockPoses.push_back(sum);
@@ -32,6 +32,7 @@ void ScalingFinish::CountSizes() {
 }
 
 void ScalingFinish::Start() {
+    _random.Seed(PlaceSeed(Object().Position()));
     CountSizes();
     StartRoutine(Reroll());
     StartRoutine(Follow());
