@@ -33,6 +33,7 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 // A hero dropping next to spikes is caught by them up to about two units away.
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
 constexpr int kStillFramesNeeded = 12;
+constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillDistance = 0.005f;  // per frame
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
 constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin the planner checks
@@ -218,17 +219,11 @@ void AutoplayBot::Play() {
                 if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, kMaxBlade[0]);
                 _targetLong = plan.length;
             }
-            _lastLong = BladeLength();
-            _stallFrames = 0;
-            Down(PlayPoint());
+            StartHold();
             _phase = Phase::Holding;
             return;
         case Phase::Holding: {
-            // A blade that stops growing has met a ceiling: let it fall as it is.
-            const float length = BladeLength();
-            _stallFrames = length > _lastLong ? 0 : _stallFrames + 1;
-            _lastLong = length;
-            if (length >= _targetLong - 0.5f || _stallFrames > 20) {
+            if (HoldDone(_targetLong - 0.5f)) {
                 Up();
                 _stillFrames = 0;
                 _phase = Phase::Falling;
@@ -241,6 +236,20 @@ void AutoplayBot::Play() {
     }
 }
 
+void AutoplayBot::StartHold() {
+    _lastLong = BladeLength();
+    _stallFrames = 0;
+    Down(PlayPoint());
+}
+
+bool AutoplayBot::HoldDone(float target) {
+    // A blade that stops growing has met a ceiling: let it fall as it is.
+    const float length = BladeLength();
+    _stallFrames = length > _lastLong ? 0 : _stallFrames + 1;
+    _lastLong = length;
+    return length >= target || _stallFrames > kStallFrames;
+}
+
 void AutoplayBot::PlayFinish() {
     switch (_phase) {
         case Phase::WaitReady:
@@ -251,16 +260,11 @@ void AutoplayBot::PlayFinish() {
                 return;
             }
             if (!HeroReady()) return;
-            _lastLong = BladeLength();
-            _stallFrames = 0;
-            Down(PlayPoint());
+            StartHold();
             _phase = Phase::FinishHolding;
             return;
         case Phase::FinishHolding: {
-            const float length = BladeLength();
-            _stallFrames = length > _lastLong ? 0 : _stallFrames + 1;
-            _lastLong = length;
-            if (length >= FinalBlade || _stallFrames > 20) {
+            if (HoldDone(FinalBlade)) {
                 Up();
                 _phase = Phase::WaitAim;
             }

@@ -65,6 +65,10 @@ private:
     void Up();
     bool HeroReady();
     float BladeLength() const;
+    // A hold grows the blade from the length seen now; it is done once the blade reaches `target` or has
+    // stopped growing for a while.
+    void StartHold();
+    bool HoldDone(float target);
 
     int _levels;
     std::ostream& _out;

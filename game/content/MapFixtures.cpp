@@ -17,6 +17,9 @@ namespace game::content {
 
 namespace {
 
+// The road texture repeats once every 20 units along the road; across it, it is stretched once.
+constexpr engine::Vec2 kRoadTiling{-0.05f, 0};
+
 // A unit cube spanning x 0..1 and y -1..0, so its top left edge is the pivot.
 std::shared_ptr<const engine::Mesh> EdgePivotCube() {
     static const std::shared_ptr<const engine::Mesh> mesh = [] {
@@ -42,7 +45,9 @@ void BuildGroundCube(engine::SceneObject& root) {
     top.SetLocalPosition({-0.001f, 0.002f, 0});
     top.SetLocalScale({1.002f, 0.02f, 1.01f});
     top.AddComponent<engine::MeshRenderer>(EdgePivotCube(), Level().ground);
-    top.AddComponent<fx::MaterialImageScaler>().SetEnabled(false);
+    auto& tiling = top.AddComponent<fx::MaterialImageScaler>();
+    tiling._baseTiling = kRoadTiling;
+    tiling.SetEnabled(false);
     root.AddComponent<engine::MeshRenderer>(EdgePivotCube(), Level().groundSide);
     root.AddComponent<engine::BoxCollider>().SetCenter({0.5f, -0.5f, 0});
     // A thin trigger skin on top lets falling blades and the landing hero enter the surface.

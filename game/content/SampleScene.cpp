@@ -8,6 +8,7 @@
 #include "game/content/AdsRig.h"
 #include "game/content/AimBar.h"
 #include "game/content/CameraRig.h"
+#include "game/content/EmojiFace.h"
 #include "game/content/DailyMissionsRig.h"
 #include "game/content/FinishBlocks.h"
 #include "game/content/HeroRig.h"
@@ -43,7 +44,8 @@ void BuildSampleScene(engine::Scene&) {
     const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});
     // The map comes on a later frame; the map builder lets the hero fall once the road is there.
     if (auto* body = hero.hero->GetComponent<engine::RigidBody>()) body->SetUseGravity(false);
-    BuildCameraRig(*hero.hero);
+    engine::SceneObject& camera = BuildCameraRig(*hero.hero);
+    if (engine::SceneObject* view = camera.FindChild("CameraHead/Main Camera")) EmojiFace(*view);
 }
 
 void RegisterSampleScene() {

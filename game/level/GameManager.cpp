@@ -109,7 +109,7 @@ engine::Routine GameManager::FinalStateRoutine(int reward) {
         analytics->LevelFinished(level, ResultStarsWrapper::GetResultLevelStars(), std::to_string(reward));
     }
     if (level == AttributionLevel) {
-        platform::AttributionService::Shared().SendEvent("af_level_achieved", {{"af_level", std::to_string(level)}});
+        platform::AttributionService::Get().SendEvent("af_level_achieved", {{"af_level", std::to_string(level)}});
     }
 }
 

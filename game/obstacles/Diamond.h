@@ -7,7 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "game/hero/CollisionLayers.h"
 #include "game/hero/IPickUp.h"
+#include "game/level/LevelDiamonds.h"
 
 namespace engine {
 class Animator;
@@ -22,10 +24,10 @@ class DiamondParticleController;
 
 class Diamond final : public engine::Behaviour, public level::IPickUp {
 public:
-    static constexpr const char* DiamondProperty = "LevelDiamonds";
+    static constexpr const char* DiamondProperty = level::LevelDiamondsPrefs;
     static constexpr const char* ParticleName = "DiamondParticleController";
     static constexpr const char* CounterName = "DiamondCounterObject";
-    static constexpr int LooseLayer = 8;
+    static constexpr int LooseLayer = level::layers::CutPiece;
     static constexpr float KnockBack = 2000;
     static constexpr float KnockUp = 1000;
     static constexpr int MaxKnockTorque = 10000;

@@ -56,7 +56,7 @@ void ASMRController::PlayCristallSound() { PlayWithThrottle(_audioCristall, 1.0f
 
 void ASMRController::PlayHaptic() {
     if (!HapticOn() || _hapticTimer >= 0) return;
-    platform::Haptics::Shared().Selection();
+    platform::Haptics::Get().Selection();
     _hapticTimer = HapticInterval;
 }
 
@@ -89,15 +89,16 @@ void ASMRController::PlayContinuousHaptic() {
     const ContinuousSettings settings{_lunavexConfig->ConfigContinuousHapticIntensity(),
                                       _lunavexConfig->ConfigContinuousHapticSharpness(),
                                       _lunavexConfig->ConfigContinuousHapticDuration()};
-    _worker = std::thread([this, settings] { RunWorker(settings); });
+    platform::Haptics& haptics = platform::Haptics::Get();  // on the main thread, which owns the world
+    _worker = std::thread([this, settings, &haptics] { RunWorker(settings, haptics); });
 }
 
-void ASMRController::RunWorker(ContinuousSettings settings) {
+void ASMRController::RunWorker(ContinuousSettings settings, platform::Haptics& haptics) {
     {
         const std::lock_guard lock(_object);
         if (_startRequested && !_continuousHapticRunning.load()) {
             _continuousHapticRunning.store(true);
-            platform::Haptics::Shared().Continuous(settings.intensity, settings.sharpness, settings.duration);
+            haptics.Continuous(settings.intensity, settings.sharpness, settings.duration);
         }
         _startRequested = false;
     }
@@ -109,7 +110,7 @@ void ASMRController::StopContinuousHaptic() {
     _continuousHapticRunning.store(false);
     _startRequested = false;
     if (_deviceContinuousHapticEligible) {
-        platform::Haptics::Shared().StopContinuous();
+        platform::Haptics::Get().StopContinuous();
     }
     if (_vibrationCoroutine) {
         StopRoutine(_vibrationCoroutine);
@@ -127,7 +128,7 @@ engine::Routine ASMRController::Vibrate() {
     int count = 0;
     for (;;) {
         if (count >= skip) {
-            platform::Haptics::Shared().LightImpact();
+            platform::Haptics::Get().LightImpact();
             if (!_continuousHapticRunning.load()) co_return;
             count = 0;
         }

@@ -19,6 +19,9 @@ namespace packages::remoteconfig {
 class LunavexConfig;
 }
 
+namespace platform {
+class Haptics;
+}
 namespace packages::screens {
 class IBaseGameWrapper;
 }
@@ -65,7 +68,7 @@ private:
     void PlayWithThrottle(const engine::AudioClipPtr& clip, float pitch);
     bool SoundOn();
     bool HapticOn();
-    void RunWorker(ContinuousSettings settings);
+    void RunWorker(ContinuousSettings settings, platform::Haptics& haptics);
     engine::Routine Vibrate();
     int FramesSkip() const;
 

@@ -77,7 +77,7 @@ void SoundController::BreakSound() { PlayEffect(_breakSound, 1, 0.4f); }
 void SoundController::HostageSound() { PlayEffect(_hostageSound, 1, 0.4f); }
 
 void SoundController::CrystalSound(bool haptic) {
-    if (haptic && HapticOn()) platform::Haptics::Shared().Selection();
+    if (haptic && HapticOn()) platform::Haptics::Get().Selection();
     PlayEffect(RandomClip(_crystalSound), engine::Random::Range(1.0f, 1.5f), 0.5f);
 }
 
