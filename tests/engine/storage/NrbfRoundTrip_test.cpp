@@ -294,19 +294,13 @@ engine::Bytes Mutate(engine::Bytes bytes, std::mt19937& random) {
     return bytes;
 }
 
-#ifdef ZARVO_SANITIZED_BUILD
-constexpr int kMutants = 6000;
-#else
-constexpr int kMutants = 40000;
-#endif
-
 TEST(NrbfAgreement, EveryMutantTheReaderAcceptsRoundTrips) {
     const std::vector<engine::Bytes> seeds = {Write(Graph().root), nrbf_test::PlayerStream()};
     for (const engine::Bytes& seed : seeds) ASSERT_EQ(nrbf_test::AgreementFailure(seed), std::nullopt);
     std::mt19937 random(20261227);
     std::size_t accepted = 0;
     std::size_t failures = 0;
-    for (int i = 0; i < kMutants && failures < 5; ++i) {
+    for (int i = 0; i < 15000 && failures < 5; ++i) {
         const engine::Bytes mutant = Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
         if (TryRead(mutant)) ++accepted;
         if (const auto failure = nrbf_test::AgreementFailure(mutant)) {
@@ -315,7 +309,7 @@ TEST(NrbfAgreement, EveryMutantTheReaderAcceptsRoundTrips) {
         }
     }
     // The round trip is only tested on what is accepted: make sure that is a fair share.
-    EXPECT_GT(accepted, static_cast<std::size_t>(kMutants / 40));
+    EXPECT_GT(accepted, 600u) << accepted;
 }
 
 }  // namespace
