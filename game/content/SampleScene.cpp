@@ -10,6 +10,7 @@
 #include "game/content/CameraRig.h"
 #include "game/content/EmojiFace.h"
 #include "game/content/DailyMissionsRig.h"
+#include "game/content/FinishAimPanel.h"
 #include "game/content/FinishBlocks.h"
 #include "game/content/HeroRig.h"
 #include "game/content/LevelMap.h"
@@ -39,6 +40,7 @@ void BuildSampleScene(engine::Scene&) {
     levelManager.AddComponent<packages::screens::LunaVexLevelManager>();
     levelManager.AddComponent<level::LoadingScenesComponent>();
     AimBar();
+    FinishAimPanel();
     DailyMissionsRig();
 
     const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});
