@@ -186,7 +186,9 @@ FinishSet GameFinishes() {
     // Thirteen, so that with a crystal level every seventh one each finish still comes round.
     set.base = {rocket, catapult, wheel, row, hammer, platform, glove, scaling, abyss, growing, govers, drum, ferris};
     set.advanced = {ferris, drum, abyss, govers};
-    set.combined = {wheel, rocket, hammer, scaling, catapult, growing, drum, abyss, ferris, glove, govers};
+    // From level 50 the plain finishes take turns again: every set piece has come round by then, and the
+    // long late compositions leave the bot little time to spare at the end.
+    set.combined = {platform, row};
     set.shop1 = row;
     set.shop2 = platform;
     return set;
