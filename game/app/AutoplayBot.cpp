@@ -60,18 +60,23 @@ int CurrentLevel() {
     return wrapper ? wrapper->GetСurrentLevel() : 0;
 }
 
+// The hero moves in the road's plane (z = 0): what stands behind or in front of it is scenery to it.
+constexpr float kHeroPlaneHalfDepth = 1.0f;
+
 void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
     for (engine::SceneObject* object : engine::FindAllWithTag(tag)) {
         for (auto* box : object->GetComponents<engine::BoxCollider>()) {
+            if (!box->Enabled()) continue;
             const engine::Vec3 half = box->Size() * 0.5f;
-            engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            engine::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
             for (int c = 0; c < 8; ++c) {
                 const engine::Vec3 local = box->Center() + engine::Vec3{c & 1 ? half.x : -half.x, c & 2 ? half.y : -half.y,
                                                                         c & 4 ? half.z : -half.z};
                 const engine::Vec3 w = object->TransformPoint(local);
-                lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
-                hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+                lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
+                hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
             }
+            if (hi.z < -kHeroPlaneHalfDepth || lo.z > kHeroPlaneHalfDepth) continue;
             // The hero is a body, not a point: it keeps clear of the box by its own size.
             out.push_back({{lo.x - clearance, lo.y - clearance}, {hi.x + clearance, hi.y + clearance}});
         }
@@ -131,6 +136,8 @@ void AutoplayBot::OnEndFrame() {
         return;
     }
     if (_phase == Phase::Over) return;
+    if (_finishName.empty()) _finishName = FinishName();
+    if (PlaySetPiece()) return;
     if (!_finishZone) {
         // The map, and with it the finish, is built on a later frame than the scene.
         if (const auto* zone = engine::FindObjectOfType<finish::FinishStart>()) _finishZone = &zone->Object();
@@ -159,6 +166,8 @@ void AutoplayBot::BeginTry() {
     _shaft = stick ? stick->FindChild("mid") : nullptr;
     _finishZone = nullptr;
     _screens = nullptr;
+    _finishName.clear();
+    _setPiece.Reset();
     _screensClear = false;
     _aim = engine::FindObjectOfType<finish::FinalAimTask>(true);
     _reward = 0;
@@ -202,6 +211,7 @@ Terrain AutoplayBot::ReadTerrain(float clearance) const {
         return top;
     };
     AddBoxes(terrain.fail, "Fail", clearance);
+    AddBoxes(terrain.fail, "PowerObstacle", clearance);  // it knocks the hero back, and that fails too
     return terrain;
 }
 
@@ -215,8 +225,11 @@ void AutoplayBot::Play() {
                 const engine::Vec3 hero = _hero->Position();
                 const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
                 const engine::Vec2 foot{hero.x, hero.y};
-                Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, kMaxBlade[attempt]);
-                if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, kMaxBlade[0]);
+                // A set piece ahead may want a shorter blade than the road does.
+                const float cap = _setPiece.BladeCap();
+                const auto capped = [cap](float length) { return cap > 0 ? std::min(cap, length) : length; };
+                Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, capped(kMaxBlade[attempt]));
+                if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, capped(kMaxBlade[0]));
                 _targetLong = plan.length;
             }
             StartHold();
@@ -300,13 +313,33 @@ void AutoplayBot::Aim() {
     _phase = Phase::Tapped;
 }
 
+bool AutoplayBot::PlaySetPiece() {
+    const SetPieceMove move = _setPiece.Next();
+    switch (move.kind) {
+        case SetPieceMove::Kind::Play: return false;
+        case SetPieceMove::Kind::Wait:
+            if (_pointerDown) Up();
+            return true;
+        case SetPieceMove::Kind::Tap:
+            // Down this frame, up the next.
+            if (_pointerDown) {
+                Up();
+            } else {
+                Down(move.at);
+            }
+            return true;
+    }
+    return false;
+}
+
 void AutoplayBot::Won(int diamonds) {
     if (_pointerDown) Up();
     _phase = Phase::Over;
     char force[16];
     std::snprintf(force, sizeof force, "%.1f", static_cast<double>(_aimForce));
     _out << "autoplay: level " << CurrentLevel() << " won, diamonds " << diamonds << ", aim force " << force
-         << ", frames " << _levelFrames << ", tries " << _tries << "\n";
+         << ", frames " << _levelFrames << ", tries " << _tries << ", finish " << (_finishName.empty() ? "-" : _finishName)
+         << "\n";
     ++_totals.won;
     _totals.diamonds += diamonds;
     if (_tries == 1) ++_totals.firstTryWins;

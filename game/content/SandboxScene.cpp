@@ -13,6 +13,7 @@
 #include "game/content/CubeBlocks.h"
 #include "game/content/GameplayTuning.h"
 #include "game/content/HeroRig.h"
+#include "game/content/PickupTemplates.h"
 #include "game/content/SoundRig.h"
 #include "game/cutting/CuttingLevelProgress.h"
 #include "game/level/GameManager.h"
@@ -65,8 +66,8 @@ void Light() {
     sun.SetEulerAngles({50, -30, 0});
     auto& light = sun.AddComponent<engine::Light>();
     light.color = {1.0f, 0.96f, 0.88f, 1};
-    light.intensity = 0.72f;
-    engine::RenderSettings::ambientLight = {0.4f, 0.43f, 0.5f, 1};
+    light.intensity = 0.68f;
+    engine::RenderSettings::ambientLight = {0.37f, 0.4f, 0.47f, 1};
 }
 
 }  // namespace
@@ -93,6 +94,7 @@ void LevelServices() {
     manager.AddComponent<level::CuttingLevelProgress>();
     engine::CreateObject("ProgressSlider").AddComponent<ui::LevelProgressSliderInfo>();
     engine::CreateObject("Panel_Notes").AddComponent<ui::ScreenNote>();
+    DiamondParticlePool();
     BuildSoundRig();
     engine::CreateObject("PlayArea").AddComponent<level::SwipeComponent>();
     Light();
