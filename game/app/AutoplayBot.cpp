@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/AimBar.h"
 #include "game/content/SampleScene.h"
@@ -68,6 +69,23 @@ void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
     }
 }
 
+// The consent screen's Play, while the consent screen can be seen.
+engine::SceneObject* VisibleConsentButton() {
+    engine::SceneObject* consent = engine::Find("GDPR");
+    if (consent == nullptr) return nullptr;
+    if (const auto* group = consent->GetComponent<engine::ui::CanvasGroup>(); group == nullptr || group->alpha < 0.99f) return nullptr;
+    engine::SceneObject* play = consent->FindDescendant("Button_Play");
+    if (play == nullptr || !play->ActiveInHierarchy()) return nullptr;
+    const auto* rect = play->GetComponent<engine::ui::RectTransform>();
+    return rect != nullptr && rect->LaidOut() ? play : nullptr;
+}
+
+// The start screen is up while its invitation to tap is on screen.
+bool StartScreenVisible() {
+    const engine::SceneObject* invitation = engine::Find("TapToPlay");
+    return invitation != nullptr && invitation->ActiveInHierarchy();
+}
+
 }  // namespace
 
 void AutoplayBot::Down(engine::Vec2 at) {
@@ -81,9 +99,36 @@ void AutoplayBot::Up() {
     _pointerDown = false;
 }
 
+bool AutoplayBot::PassScreens() {
+    // A tap is a press on one frame and the release on the next.
+    if (_tapping) {
+        Up();
+        _tapping = false;
+        return true;
+    }
+    if (engine::SceneObject* play = VisibleConsentButton()) {
+        const engine::Rect r = play->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        Down({r.x + r.width / 2, r.y + r.height / 2});
+        _tapping = true;
+        return true;
+    }
+    if (StartScreenVisible()) {
+        // Anywhere off the start screen's buttons starts the level.
+        Down(PlayPoint());
+        _tapping = true;
+        return true;
+    }
+    return false;
+}
+
 void AutoplayBot::OnEndFrame() {
     if (_done) return;
     auto* manager = engine::FindObjectOfType<level::GameManager>();
+    if (_pointerDown && !_tapping) {
+        // A hold in progress goes on.
+    } else if (PassScreens()) {
+        return;
+    }
     if (manager == nullptr) return;
     if (_manager.Get() != manager) BeginTry(*manager);
     ++_frames;

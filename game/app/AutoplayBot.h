@@ -1,7 +1,8 @@
 #pragma once
-// The autoplay bot: plays levels through pointer input only, as a player would (press, hold, release,
-// a tap on the aim bar), reading the scene to decide how long to hold. Prints a line per level and a
-// total, and asks the program to quit after the given number of levels.
+// The autoplay bot: plays levels through pointer input only, as a player would (a tap on the consent
+// screen's Play and on the start screen, press, hold, release, a tap on the aim bar), reading the
+// scene to decide how long to hold. Prints a line per level and a total, and asks the program to quit
+// after the given number of levels.
 #include <functional>
 #include <ostream>
 #include <string>
@@ -45,6 +46,8 @@ public:
 private:
     enum class Phase { WaitReady, Holding, Falling, FinishHolding, WaitAim, Tapped, Over };
 
+    // Taps through the consent and start screens; true while it is busy with them.
+    bool PassScreens();
     void BeginTry(level::GameManager& manager);
     void Play();
     void PlayFinish();
@@ -70,6 +73,7 @@ private:
     bool _done = false;
     int _recorded = 0;
     bool _pointerDown = false;
+    bool _tapping = false;
     engine::Vec2 _pointerAt;
     AutoplayTotals _totals;
 };
