@@ -39,7 +39,8 @@ engine::Routine FakeLoading::SteadyRun() {
     const std::string label = _progressText ? _progressText->GetText() : std::string();
     while (remaining > 0) {
         co_await engine::NextFixedStep();
-        remaining -= engine::World::Require().Clock().deltaTime;
+        // Once per physics step, so the step is what passed.
+        remaining -= engine::World::Require().Clock().fixedDeltaTime;
         ShowPercent(label);
         SetBar(std::clamp((_loadingTime - remaining) / _loadingTime, 0.0f, 1.0f));
     }
