@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,14 @@ inline std::vector<int> TakeSizes(int& argc, char** argv, std::vector<int> fallb
     return sizes.empty() ? fallback : sizes;
 }
 
+// Milliseconds of CPU this thread has used: unlike the wall clock, not inflated by other programs on a
+// busy machine, so the slope compares the work done.
+inline double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // The cost measured at each size, for the slope printed after the run.
 class SizeCosts {
 public:
@@ -48,12 +57,26 @@ public:
         const auto& [n2, c2] = *_costs.rbegin();
         if (c1 <= 0 || c2 <= 0) return;
         const double slope = std::log(c2 / c1) / std::log(static_cast<double>(n2) / n1);
-        std::printf("%s: %.2f ms at %d cubes, %.2f ms at %d cubes: cost grows with the cube count to the power %.2f\n", what,
-                    c1, n1, c2, n2, slope);
+        std::printf("%s: %.2f ms of CPU at %d cubes, %.2f ms at %d cubes: cost grows with the cube count to the power %.2f\n",
+                    what, c1, n1, c2, n2, slope);
     }
 
 private:
     std::map<int, double> _costs;
 };
+
+// The benchmark's main: registers `run` once per size of the command line (set up by `configure`),
+// runs them, then prints the slope of the recorded costs.
+template <typename Configure>
+int RunAtSizes(int argc, char** argv, const char* name, void (*run)(benchmark::State&), Configure configure,
+               const SizeCosts& costs, const char* what) {
+    for (const int size : TakeSizes(argc, argv)) configure(benchmark::RegisterBenchmark(name, run)->Arg(size));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    costs.PrintSlope(what);
+    return 0;
+}
 
 }  // namespace bench

@@ -16,6 +16,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "game/content/CubeBlocks.h"
@@ -38,6 +39,8 @@ struct SweepScene {
         unsetenv("FASTLANE_DISTRIBUTION");
         harness.GetWorld().AddSubsystem(std::make_unique<engine::PhysicsWorld>());
         harness.GetWorld().AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
+        // Cut pieces pass through each other, as every level sets it.
+        engine::Physics::IgnoreLayerCollision(8, 8);
         engine::CreateObject("AnalyticsManager").AddComponent<packages::availability::ServicesAvailabilityComponent>();
         auto& config = engine::CreateObject("RemoteConfig");
         config.SetTag(std::string(packages::remoteconfig::RemoteConfigTag));
@@ -67,6 +70,7 @@ struct SweepScene {
 void BM_BladeSweepsThroughCubes(benchmark::State& state) {
     const int cubes = static_cast<int>(state.range(0));
     std::vector<double> frameMs;
+    double cpuMs = 0;
     int cut = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -75,9 +79,11 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
         for (int frame = 0; frame < SweepFrames; ++frame) {
             const float angle = -90.0f * static_cast<float>(frame) / static_cast<float>(SweepFrames - 1);
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = bench::ThreadCpuMs();
             scene->pivot->SetLocalEulerAngles({0, 0, angle});
             scene->harness.Step(1);
             frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            cpuMs += bench::ThreadCpuMs() - cpuStart;
         }
         state.PauseTiming();
         if (auto* progress = engine::FindObjectOfType<game::level::CuttingLevelProgress>()) cut = progress->CurrentCubes();
@@ -89,7 +95,7 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
     double total = 0;
     for (const double ms : frameMs) total += ms;
     const double sweep = total / static_cast<double>(state.iterations());
-    g_costs.Record(cubes, sweep);
+    g_costs.Record(cubes, cpuMs / static_cast<double>(state.iterations()));
     std::printf("blade sweep through %d cubes: %.1f ms in all, median %.2f ms (%.0f%% of the 16.7 ms frame), p99 %.2f ms (%.0f%%), %d cubes cut\n",
                 cubes, sweep, median, 100 * median / bench::kFrameBudgetMs, p99, 100 * p99 / bench::kFrameBudgetMs, cut);
 }
@@ -97,16 +103,7 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const int cubes : bench::TakeSizes(argc, argv)) {
-        benchmark::RegisterBenchmark("BM_BladeSweepsThroughCubes", BM_BladeSweepsThroughCubes)
-            ->Arg(cubes)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(2);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_costs.PrintSlope("blade sweep");
-    return 0;
+    return bench::RunAtSizes(
+        argc, argv, "BM_BladeSweepsThroughCubes", BM_BladeSweepsThroughCubes,
+        [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->Iterations(2); }, g_costs, "blade sweep");
 }

@@ -46,6 +46,7 @@ void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
     const int cubes = static_cast<int>(state.range(0));
     std::vector<double> frameMs;
     double total = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
         auto game = SweepLevel(cubes);
         game.RunUntil([] { return game::level::Control::Instance->Floored(); }, 240);
@@ -54,8 +55,10 @@ void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
         double measured = 0;
         for (int i = 0; i < kMeasuredFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = bench::ThreadCpuMs();
             game.Step(1);
             const auto end = std::chrono::steady_clock::now();
+            cpuMs += bench::ThreadCpuMs() - cpuStart;
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             measured += std::chrono::duration<double>(end - start).count();
         }
@@ -64,7 +67,7 @@ void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
     }
     const auto [median, p99] = bench::ReportFrameTimes(state, frameMs);
     const double swept = total / static_cast<double>(state.iterations());
-    g_costs.Record(cubes, swept);
+    g_costs.Record(cubes, cpuMs / static_cast<double>(state.iterations()));
     std::printf("%d cubes: %d swept frames %.1f ms in all, median %.2f ms, p99 %.2f ms (%.0f%% of the 16.7 ms frame)\n", cubes,
                 kMeasuredFrames, swept, median, p99, 100 * p99 / bench::kFrameBudgetMs);
 }
@@ -72,17 +75,8 @@ void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const int cubes : bench::TakeSizes(argc, argv)) {
-        benchmark::RegisterBenchmark("BM_FrameWhileSweepingThroughCubes", BM_FrameWhileSweepingThroughCubes)
-            ->Arg(cubes)
-            ->Iterations(3)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_costs.PrintSlope("swept frames");
-    return 0;
+    return bench::RunAtSizes(
+        argc, argv, "BM_FrameWhileSweepingThroughCubes", BM_FrameWhileSweepingThroughCubes,
+        [](benchmark::internal::Benchmark* b) { b->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond); }, g_costs,
+        "swept frames");
 }

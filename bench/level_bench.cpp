@@ -33,14 +33,8 @@ int LargestComposition() {
     int index = -1;
     int best = 0;
     std::size_t bestBlocks = 0;
-    std::size_t start = 0;
-    while (start < text->size()) {
-        const std::size_t end = text->find('\n', start);
-        const std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? text->size() : end + 1;
-        if (line.empty() || line[0] == '#') continue;
+    for (const auto& row : game::level::LevelCompositionTable::Rows(*text)) {
         ++index;
-        const auto row = game::level::LevelCompositionTable::ParseRow(line);
         const auto blocks = static_cast<std::size_t>(std::count(row.blocksSt.begin(), row.blocksSt.end(), '\t') + 1);
         if (row.valid && !row.crystalRush && blocks > bestBlocks) {
             bestBlocks = blocks;

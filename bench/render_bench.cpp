@@ -75,6 +75,9 @@ void BM_GlesDevice_3000Cubes_540x960(benchmark::State& state) {
     }
     {
         World world;
+        // Without vsync the window sleeps out the rest of each 60 fps frame; the frame's cost is
+        // measured without that wait, so this world has no frame rate target.
+        Time::SetTargetFrameRate(0);
         auto device = std::make_unique<GlesRenderDevice>();
         GlesRenderDevice* gles = device.get();
         world.AddSubsystem(std::make_unique<RenderSystem>(std::move(device)));

@@ -112,7 +112,7 @@ void SdlWindowDriver::State::Handle(const SDL_Event& e, Input* input, bool& keep
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            // Touches also arrive as synthetic mouse events; they are taken as fingers below instead.
+            // Should SDL still send a touch as a mouse, the finger events below already carry it.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !input) break;
             mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
             input->QueuePointer({mouseDown ? PointerPhase::Down : PointerPhase::Up, kMousePointer, FromWindow(e.button.x, e.button.y)});
@@ -152,6 +152,9 @@ std::unique_ptr<SdlWindowDriver> SdlWindowDriver::Open(const WindowOptions& opti
     // EGL gives the same GL ES entry points on X11 and Wayland.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // A touch comes as finger events, each finger with its own pointer id; SDL is asked not to send the
+    // same touch again as a mouse, which would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = Cat("SDL video: ", SDL_GetError());
         return nullptr;

@@ -8,7 +8,7 @@
 namespace engine {
 
 struct WindowOptions {
-    std::string title = "zarvo";
+    std::string title = {};  // the program passes its name
     int width = 540;   // portrait by default
     int height = 960;
     bool vsync = true;  // otherwise sleeps to the target frame rate

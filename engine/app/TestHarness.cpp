@@ -15,7 +15,7 @@ Harness::Harness(HarnessOptions options) : _options(options) {
     Random::InitState(options.seed);
     if (options.temporaryDataFolder) {
         std::random_device rd;
-        _dataFolder = std::filesystem::temp_directory_path() / ("zarvo-test-" + std::to_string(rd()) + std::to_string(rd()));
+        _dataFolder = std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(_dataFolder);
         engine::DataFolder::SetOverride(_dataFolder);
         Preferences::Open(_dataFolder / "prefs.sqlite");

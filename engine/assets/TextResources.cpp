@@ -2,14 +2,31 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
+namespace {
+std::mutex g_rootVariableMutex;
+std::string g_rootVariable;
+}  // namespace
+
+void TextResources::SetRootVariable(std::string name) {
+    const std::lock_guard lock(g_rootVariableMutex);
+    g_rootVariable = std::move(name);
+}
+
 std::filesystem::path TextResources::Root() {
-    if (const char* dir = std::getenv("ZARVO_ASSETS_DIR"); dir && *dir) return dir;
+    std::string variable;
+    {
+        const std::lock_guard lock(g_rootVariableMutex);
+        variable = g_rootVariable;
+    }
+    if (const char* dir = variable.empty() ? nullptr : std::getenv(variable.c_str()); dir && *dir) return dir;
 #ifdef ZARVO_SOURCE_DIR
     return std::filesystem::path(ZARVO_SOURCE_DIR) / "assets";
 #else

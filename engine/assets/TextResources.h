@@ -9,7 +9,9 @@ namespace engine {
 
 class TextResources {
 public:
-    // The assets folder: $ZARVO_ASSETS_DIR when set, else the source tree's assets/.
+    // The environment variable that, when set, names the assets folder; the program passes its own.
+    static void SetRootVariable(std::string name);
+    // The assets folder: the folder the root variable names when it is set, else the source tree's assets/.
     static std::filesystem::path Root();
     // The file's bytes, or nothing (with an error in the log) when it cannot be read.
     static std::optional<std::string> Read(std::string_view relativePath);

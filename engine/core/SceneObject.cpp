@@ -16,6 +16,7 @@ void SceneObject::SetLayer(int layer) {
         Log::Error(Cat("Layer ", layer, " is out of range 0-31 for ", _name));
         return;
     }
+    if (_layer != layer) ++g_transformEpoch;
     _layer = layer;
 }
 
@@ -172,6 +173,8 @@ void SceneObject::SetAsFirstSibling() { SetSiblingIndex(0); }
 // --- transform ---
 
 void SceneObject::MarkTransformDirty() { _version = ++g_transformEpoch; }
+
+std::uint64_t SceneObject::ChangeEpoch() { return g_transformEpoch; }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
     _localPosition = p;

@@ -87,6 +87,9 @@ public:
     Vec3 InverseTransformDirection(Vec3 world) const { return Rotation().Inverse() * world; }
     // Grows whenever this transform or an ancestor changes; lets systems notice moves made by code.
     std::uint64_t TransformVersion() const { return TransformVersionCached(); }
+    // Grows whenever any object's transform, parent or layer changes: while it stands still, nothing
+    // that follows objects has anything to catch up with.
+    static std::uint64_t ChangeEpoch();
 
     // Components.
     template <typename T, typename... Args>

@@ -23,7 +23,7 @@ World::~World() {
     _routines.Clear();
     _deadComponents.clear();
     _deadObjects.clear();
-    _subsystems.clear();
+    RemoveSubsystems();
     _scenes.reset();
     if (g_current == this) g_current = _previous;
 }
@@ -35,7 +35,10 @@ World& World::Require() {
     return *g_current;
 }
 
-void World::RemoveSubsystems() { _subsystems.clear(); }
+void World::RemoveSubsystems() {
+    for (const auto& subsystem : _subsystems) subsystem->OnWorldEnding();
+    _subsystems.clear();
+}
 
 // --- callbacks ---
 

@@ -27,6 +27,8 @@ public:
     virtual void OnRender() {}                  // (5) last
     virtual void OnEndFrame() {}                // (6) after destroys and scene loads
     virtual void OnSceneUnloading(Scene& /*scene*/) {}
+    // Before any subsystem is destroyed: stop worker threads that may still call other subsystems.
+    virtual void OnWorldEnding() {}
 };
 
 class World {
@@ -91,6 +93,14 @@ public:
         }
         return nullptr;
     }
+    // The one way to reach a service of this world: its subsystem of type T, added (made with no
+    // arguments) when it has none yet. A new world starts with fresh services. Main thread only.
+    template <typename T>
+    T& Service() {
+        if (auto* existing = GetSubsystem<T>()) return *existing;
+        return AddSubsystem(std::make_unique<T>());
+    }
+    // Every subsystem is told the world is ending, then they all go.
     void RemoveSubsystems();
 
     // One frame in the engine's order, with the given unscaled delta.

@@ -45,7 +45,10 @@ void PhysicsState::ApplyBodySettings(Entry& e) {
         rb->setMassProps(0, btVector3(0, 0, 0));
         rb->setLinearVelocity(btVector3(0, 0, 0));
         rb->setAngularVelocity(btVector3(0, 0, 0));
-        rb->forceActivationState(DISABLE_DEACTIVATION);
+        // A kinematic body without colliders touches nothing: it sleeps, so its bounds are refreshed
+        // only when code moves it, not every step.
+        const bool shapeless = !e.shape || e.shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE;
+        rb->forceActivationState(shapeless ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     } else {
         rb->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         rb->setMassProps(std::max(body.Mass(), 1e-7f), e.localInertia);
@@ -149,6 +152,7 @@ void PhysicsWorld::Add(RigidBody& body) {
     auto& s = *_state;
     auto& h = body.Handle();
     if (h.entry) return;
+    s.syncNeeded = true;
     auto e = std::make_unique<Entry>();
     e->kind = EntryKind::Body;
     e->body = &body;
@@ -184,6 +188,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
     auto& h = body.Handle();
     Entry* e = h.entry;
     if (!e) return;
+    s.syncNeeded = true;
     for (auto& j : s.joints) {
         if (j->a == e || j->b == e) {
             s.DropConstraint(*j);
@@ -240,7 +245,10 @@ void PhysicsWorld::KinematicChanged(RigidBody& body) {
 }
 
 void PhysicsWorld::MassPropertiesChanged(RigidBody& body) {
-    if (Entry* e = body.Handle().entry) e->shapeDirty = true;
+    if (Entry* e = body.Handle().entry) {
+        e->shapeDirty = true;
+        _state->syncNeeded = true;
+    }
 }
 
 void PhysicsWorld::SetVelocities(RigidBody& body, const Vec3* linear, const Vec3* angular) {

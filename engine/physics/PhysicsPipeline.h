@@ -12,6 +12,13 @@ public:
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
 };
 
+// Keeps pairs that can never make a contact event (two static colliders, say) out of the pair
+// cache, so adjacent static blocks cost nothing per step and removing a proxy scans few pairs.
+class PairFilter final : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
 // Caps angular speed and holds frozen axes after the solver, before poses are integrated.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:

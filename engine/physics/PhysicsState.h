@@ -101,11 +101,16 @@ struct PhysicsState {
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
+    std::unique_ptr<btOverlapFilterCallback> pairFilter;
 
     Vec3 gravity{0, -9.81f, 0};
     std::array<std::uint32_t, 32> collisionMask{};  // bit b of mask[a]: layers a and b collide
     bool queriesHitTriggers = true;
     std::uint64_t nextId = 1;
+    // Sync has nothing to do while no object moved (the scene's change epoch stands) and the
+    // physics world itself changed nothing since the last one.
+    std::uint64_t syncedEpoch = 0;
+    bool syncNeeded = true;
     float stepDt = 0.02f;
 
     std::vector<Ref<Collider>> colliders;
@@ -124,6 +129,12 @@ struct PhysicsState {
     void Insert(Entry& e);
     void Extract(Entry& e);
     void Reinsert(Entry& e) { Extract(e); Insert(e); }
+    // In the world already: a new layer or shape takes effect on the proxy as it is, without the
+    // removal that would scan the whole pair cache.
+    void Refilter(Entry& e);
+    void RefreshPairs(Entry& e);
+    void FilterOf(const Entry& e, int& group, int& mask) const;
+    bool ChangeSingleInPlace(Collider& c);
     void Sync();
     void SyncCollider(Collider& c);
     void RebuildBody(Entry& e);
@@ -145,6 +156,10 @@ struct PhysicsState {
     std::uint32_t MaskOf(int layer) const { return collisionMask[static_cast<std::size_t>(layer)]; }
     float UnlimitedLength(const btVector3& origin) const;
 };
+
+// Whether two entries can ever make a contact event: one side must have a rigid body, two solid
+// colliders need a dynamic side, and colliders of one body never meet.
+bool PairWorthTesting(const Entry& a, const Entry& b);
 
 // Moves a Bullet body without giving it velocity: kinematic bodies would otherwise be read as
 // moving from their last pose to the new one within one step.

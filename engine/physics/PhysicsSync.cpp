@@ -54,6 +54,7 @@ void SwapRemove(List& list, std::size_t index) {
 }  // namespace
 
 void PhysicsState::PlaceCollider(Collider& c) {
+    syncNeeded = true;
     RigidBody* bodyOwner = ResolveOwner(c);
     auto& h = c.Handle();
     h.version = c.Object().TransformVersion();
@@ -79,6 +80,7 @@ void PhysicsState::PlaceCollider(Collider& c) {
 void PhysicsState::DetachCollider(Collider& c) {
     Entry* e = c.Handle().entry;
     if (!e) return;
+    syncNeeded = true;
     c.Handle().entry = nullptr;
     if (e->kind == EntryKind::Body) {
         // The child index must keep naming the same collider until the shape is rebuilt.
@@ -94,13 +96,14 @@ void PhysicsState::DetachCollider(Collider& c) {
 
 void PhysicsState::BuildSingle(Entry& e, Collider& c) {
     const Vec3 scale = ClampedScale(Abs(c.Object().LossyScale()));
-    Extract(e);
     std::unique_ptr<btCollisionShape> shape = c.BuildShape(scale);
     if (!e.object) {
         e.object = std::make_unique<btCollisionObject>();
         e.object->setUserPointer(&e);
     }
     e.object->setCollisionShape(shape.get());
+    // Kept until the pairs have let go of it.
+    const std::unique_ptr<btCollisionShape> oldShape = std::move(e.shape);
     e.shape = std::move(shape);
     e.builtScale = scale;
     int flags = e.object->getCollisionFlags() &
@@ -118,7 +121,26 @@ void PhysicsState::BuildSingle(Entry& e, Collider& c) {
     e.object->setFriction(c.Material().friction);
     e.object->setRestitution(c.Material().bounciness);
     PlaceSingle(e, c);
-    Insert(e);
+    // In the world already: changed where it stands, since a removal scans the whole pair cache.
+    if (e.inWorld) {
+        Refilter(e);
+    } else {
+        Insert(e);
+    }
+}
+
+bool PhysicsState::ChangeSingleInPlace(Collider& c) {
+    Entry* e = c.Handle().entry;
+    if (!e || e->kind == EntryKind::Body) return false;
+    RigidBody* bodyOwner = ResolveOwner(c);
+    if (!c.IsTrigger() && bodyOwner) return false;  // a solid collider joins its body's shape
+    syncNeeded = true;
+    e->kind = c.IsTrigger() ? EntryKind::Trigger : EntryKind::Static;
+    e->body = bodyOwner;
+    e->layer = c.Object().Layer();
+    c.Handle().layer = e->layer;
+    BuildSingle(*e, c);
+    return true;
 }
 
 void PhysicsState::PlaceSingle(Entry& e, Collider& c) {
@@ -162,7 +184,7 @@ void PhysicsState::SyncCollider(Collider& c) {
     }
     if (e->kind != EntryKind::Body && o.Layer() != e->layer) {
         e->layer = o.Layer();
-        Reinsert(*e);
+        Refilter(*e);
     }
     h.layer = o.Layer();
 }
@@ -237,8 +259,10 @@ void PhysicsState::RebuildBody(Entry& e) {
         }
     }
 
-    Extract(e);
     rb->setCollisionShape(shape.get());
+    // Kept until the pairs have let go of them.
+    const std::unique_ptr<btCollisionShape> oldShape = std::move(e.shape);
+    const std::vector<std::unique_ptr<btCollisionShape>> oldChildShapes = std::move(e.childShapes);
     e.shape = std::move(shape);
     e.childShapes = std::move(childShapes);
     e.comOffset = principal;
@@ -256,7 +280,11 @@ void PhysicsState::RebuildBody(Entry& e) {
     e.shapeDirty = false;
     body.Handle().version = bodyObject.TransformVersion();
     for (auto& r : e.children) r.collider->Handle().version = r.collider->Object().TransformVersion();
-    Insert(e);
+    if (e.inWorld) {
+        Refilter(e);
+    } else {
+        Insert(e);
+    }
 }
 
 void PhysicsState::TeleportBody(Entry& e) {
@@ -270,6 +298,11 @@ void PhysicsState::TeleportBody(Entry& e) {
 }
 
 void PhysicsState::Sync() {
+    if (!syncNeeded && SceneObject::ChangeEpoch() == syncedEpoch) {
+        SyncJoints();
+        return;
+    }
+    syncNeeded = false;
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         if (Collider* c = colliders[i].Get()) SyncCollider(*c);
     }
@@ -284,9 +317,10 @@ void PhysicsState::Sync() {
         if (o.TransformVersion() != body->Handle().version) TeleportBody(*e);
         if (o.Layer() != e->layer) {
             e->layer = o.Layer();
-            Reinsert(*e);
+            Refilter(*e);
         }
     }
+    syncedEpoch = SceneObject::ChangeEpoch();
     SyncJoints();
 }
 
@@ -323,7 +357,9 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::ColliderChanged(Collider& collider) {
     if (!collider.Handle().entry) return;
-    // Trigger flag, size or material: place it anew (its id, and so its contact pairs, stay).
+    // Trigger flag, size or material: changed in place while it stays a collider of its own, else
+    // placed anew; its id, and so its contact pairs, stay.
+    if (_state->ChangeSingleInPlace(collider)) return;
     _state->DetachCollider(collider);
     _state->PlaceCollider(collider);
 }

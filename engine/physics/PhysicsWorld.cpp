@@ -18,21 +18,36 @@ Collider* Entry::ColliderAt(int childIndex) const {
     return children[static_cast<std::size_t>(childIndex)].collider.Get();
 }
 
+bool PairWorthTesting(const Entry& ea, const Entry& eb) {
+    const RigidBody* ra = ea.body.Get();
+    const RigidBody* rb = eb.body.Get();
+    if (!ra && !rb) return false;
+    if (ra == rb) return false;
+    const bool trigger = ea.kind == EntryKind::Trigger || eb.kind == EntryKind::Trigger;
+    if (trigger) return true;
+    const bool dynamicA = ea.kind == EntryKind::Body && ra && ra->IsDynamic();
+    const bool dynamicB = eb.kind == EntryKind::Body && rb && rb->IsDynamic();
+    return dynamicA || dynamicB;
+}
+
 bool Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     const auto* ea = static_cast<const Entry*>(a->getUserPointer());
     const auto* eb = static_cast<const Entry*>(b->getUserPointer());
-    if (!ea || !eb) return btCollisionDispatcher::needsCollision(a, b);
-    const RigidBody* ra = ea->body.Get();
-    const RigidBody* rb = eb->body.Get();
-    if (!ra && !rb) return false;
-    if (ra == rb) return false;
-    const bool trigger = ea->kind == EntryKind::Trigger || eb->kind == EntryKind::Trigger;
-    if (!trigger) {
-        const bool dynamicA = ea->kind == EntryKind::Body && ra && ra->IsDynamic();
-        const bool dynamicB = eb->kind == EntryKind::Body && rb && rb->IsDynamic();
-        if (!dynamicA && !dynamicB) return false;
-    }
+    if (ea && eb && !PairWorthTesting(*ea, *eb)) return false;
     return btCollisionDispatcher::needsCollision(a, b);
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 || (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
+        return false;
+    }
+    // A body that turns kinematic or dynamic is put in the world anew, so a pair refused here is
+    // asked about again whenever the answer could change.
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    const auto* ea = oa ? static_cast<const Entry*>(oa->getUserPointer()) : nullptr;
+    const auto* eb = ob ? static_cast<const Entry*>(ob->getUserPointer()) : nullptr;
+    return !ea || !eb || PairWorthTesting(*ea, *eb);
 }
 
 PhysicsState::PhysicsState(PhysicsWorld& o) : physicsWorld(o) {
@@ -43,6 +58,10 @@ PhysicsState::PhysicsState(PhysicsWorld& o) : physicsWorld(o) {
     world = std::make_unique<DynamicsWorld>(*this, dispatcher.get(), broadphase.get(), solver.get(),
                                             configuration.get());
     world->setGravity(ToBt(gravity));
+    // Bounds of sleeping and static objects are refreshed by the sync when they are moved, not every step.
+    world->setForceUpdateAllAabbs(false);
+    pairFilter = std::make_unique<PairFilter>();
+    world->getPairCache()->setOverlapFilterCallback(pairFilter.get());
     collisionMask.fill(0xffffffffu);
 }
 
@@ -61,11 +80,16 @@ PhysicsState::~PhysicsState() {
     }
 }
 
+void PhysicsState::FilterOf(const Entry& e, int& group, int& mask) const {
+    group = static_cast<int>(1u << e.layer);
+    mask = static_cast<int>(MaskOf(e.layer));
+    if (e.shape && e.shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) mask = 0;
+}
+
 void PhysicsState::Insert(Entry& e) {
     if (e.inWorld || !e.object || !e.shape) return;
-    const int group = static_cast<int>(1u << e.layer);
-    int mask = static_cast<int>(MaskOf(e.layer));
-    if (e.shape->getShapeType() == EMPTY_SHAPE_PROXYTYPE) mask = 0;
+    int group = 0, mask = 0;
+    FilterOf(e, group, mask);
     if (e.kind == EntryKind::Body) {
         world->addRigidBody(e.Rigid(), group, mask);
     } else {
@@ -82,6 +106,51 @@ void PhysicsState::Extract(Entry& e) {
         world->removeCollisionObject(e.object.get());
     }
     e.inWorld = false;
+}
+
+void PhysicsState::Refilter(Entry& e) {
+    btBroadphaseProxy* proxy = e.inWorld ? e.object->getBroadphaseHandle() : nullptr;
+    if (!proxy) return;
+    int group = 0, mask = 0;
+    FilterOf(e, group, mask);
+    if (proxy->m_collisionFilterGroup != group || proxy->m_collisionFilterMask != mask) {
+        proxy->m_collisionFilterGroup = group;
+        proxy->m_collisionFilterMask = mask;
+        // Pairs the new filter refuses go; the ones it allows are found again from the refreshed bounds.
+        world->getPairCache()->removeOverlappingPairsContainingProxy(proxy, dispatcher.get());
+    }
+    RefreshPairs(e);
+}
+
+namespace {
+
+// Offers every proxy whose bounds overlap one proxy's as a pair; the pair filter and the cache's own
+// lookup keep out what is refused or known.
+class PairOffer final : public btBroadphaseAabbCallback {
+public:
+    PairOffer(btOverlappingPairCache& cache, btBroadphaseProxy& proxy) : _cache(cache), _proxy(proxy) {}
+    bool process(const btBroadphaseProxy* other) override {
+        if (other != &_proxy) _cache.addOverlappingPair(&_proxy, const_cast<btBroadphaseProxy*>(other));
+        return true;
+    }
+
+private:
+    btOverlappingPairCache& _cache;
+    btBroadphaseProxy& _proxy;
+};
+
+}  // namespace
+
+void PhysicsState::RefreshPairs(Entry& e) {
+    btBroadphaseProxy* proxy = e.inWorld ? e.object->getBroadphaseHandle() : nullptr;
+    if (!proxy) return;
+    // The pairs' collision algorithms were made for the old shape.
+    btOverlappingPairCache& cache = *world->getPairCache();
+    cache.cleanProxyFromPairs(proxy, dispatcher.get());
+    world->updateSingleAabb(e.object.get());
+    // The broadphase offers pairs only when bounds move; pairs the old flags refused are offered now.
+    PairOffer offer(cache, *proxy);
+    broadphase->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, offer);
 }
 
 }  // namespace detail
@@ -137,6 +206,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     // Pairs already found were allowed by the old matrix.
     for (auto& e : _state->bodies) _state->Reinsert(*e);
     for (auto& e : _state->singles) _state->Reinsert(*e);
+    _state->syncNeeded = true;
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {

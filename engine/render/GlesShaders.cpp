@@ -36,7 +36,7 @@ vec3 Fogged(vec3 c, vec3 world) {
 
 }  // namespace
 
-// Shared lighting and fog; shader 0 unlit, 1 lit, 2 rim-lit tint.
+// Shared lighting and fog; shader 0 unlit, 1 lit, 2 rim-lit tint, 3 sprite.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -86,16 +86,28 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
 out vec4 o_color;
 )", kFog, R"(
+// Soft toy-like shading: the light wraps a little past the terminator, the ambient is brighter from
+// above than from below, and edges facing away from the eye catch a little sky light.
+vec3 Lighting(vec3 n, vec3 toEye) {
+    float wrapped = clamp(dot(n, -u_lightDirection) * 0.8 + 0.2, 0.0, 1.0);
+    vec3 sky = u_ambient * (0.85 + 0.3 * n.y);
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    return sky + u_lightColor * wrapped + (u_lightColor + u_ambient) * (edge * edge * edge * 0.2);
+}
 void main() {
     vec4 base = u_color * v_color * texture(u_texture, v_uv * u_textureST.xy + u_textureST.zw);
     vec3 c = base.rgb;
+    if (u_shader == 3) {  // sprites: the sky behind everything, never fogged
+        o_color = base;
+        return;
+    }
     if (u_shader != 0) {
         vec3 n = normalize(v_normal);
-        vec3 lit = u_ambient + u_lightColor * max(dot(n, -u_lightDirection), 0.0);
+        vec3 toEye = normalize(u_eye - v_world);
+        vec3 lit = Lighting(n, toEye);
         if (u_shader == 1) {
             c = base.rgb * lit + u_emission.rgb;
         } else {
-            vec3 toEye = normalize(u_eye - v_world);
             float rim = pow(1.0 - max(dot(n, toEye), 0.0), u_rimPower);
             c = base.rgb * u_colorTint.rgb * lit + u_rimColor.rgb * rim + u_emission.rgb;
         }

@@ -15,6 +15,7 @@ enum class ShaderKind {
     Unlit,    // "_Color" × "_MainTex"
     Lit,      // the same, lit by the directional light and ambient, plus "_EmissionColor"
     RimTint,  // blocks: "_ColorTint" lit, plus a "_RimColor" rim towards the viewer, plus "_EmissionColor"
+    Sprite,   // "_Color" × "_MainTex", never fogged: sky backdrops stay their own colour behind the fog
 };
 
 struct TextureSlot {

@@ -37,6 +37,7 @@ struct MeshDraw {
     bool sprite = false;
     int order = 0;                // sprites' sorting order
     int sequence = 0;             // gathering order, keeps sorting deterministic
+    float depth = 0;              // squared distance from the first camera, for front-to-back order
 };
 
 enum class EffectKind { Particles, Line, Trail };

@@ -149,6 +149,7 @@ void RenderSystem::GatherCameras() {
 }
 
 void RenderSystem::GatherMeshes() {
+    const Vec3 eye = _frame.cameras.empty() ? Vec3{} : _frame.cameras.front().position;
     int sequence = 0;
     for (const auto& ref : Renderer::Enabled()) {
         Renderer* r = ref.Get();
@@ -173,13 +174,15 @@ void RenderSystem::GatherMeshes() {
         } else {
             continue;
         }
+        d.depth = (d.model.GetTranslation() - eye).SqrLength();
         _frame.meshes.push_back(d);
     }
-    // Opaque meshes grouped by material and mesh so devices can batch them; sprites after, in sorting order.
+    // Opaque meshes grouped by material and mesh so devices can batch them, each batch front to back
+    // so hidden fragments fail the depth test before they are shaded; sprites after, in sorting order.
     std::sort(_frame.meshes.begin(), _frame.meshes.end(), [](const MeshDraw& a, const MeshDraw& b) {
         if (a.sprite != b.sprite) return !a.sprite;
         if (a.sprite) return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
-        return std::make_tuple(a.material, a.mesh, a.sequence) < std::make_tuple(b.material, b.mesh, b.sequence);
+        return std::make_tuple(a.material, a.mesh, a.depth, a.sequence) < std::make_tuple(b.material, b.mesh, b.depth, b.sequence);
     });
 }
 

@@ -10,7 +10,7 @@ Vec2 Sprite::WorldSize() const {
     return {1, 1};
 }
 
-SpriteRenderer::SpriteRenderer() { SetSharedMaterial(MakeMaterial("Sprites-Default", ShaderKind::Unlit)); }
+SpriteRenderer::SpriteRenderer() { SetSharedMaterial(MakeMaterial("Sprites-Default", ShaderKind::Sprite)); }
 
 SpriteRenderer::SpriteRenderer(Sprite sprite, Color color) : SpriteRenderer() {
     _sprite = std::move(sprite);

@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kGameFolder = "zarvo";
-
 struct OverrideState {
     std::mutex mutex;
     std::filesystem::path path;
+    DataFolderNames names;
 };
 
 OverrideState& Override() {
@@ -21,21 +21,24 @@ OverrideState& Override() {
     return state;
 }
 
-std::filesystem::path FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
+std::filesystem::path FromEnvironment(const std::string& name) {
+    if (name.empty()) return {};
+    const char* value = std::getenv(name.c_str());
     return value && *value ? std::filesystem::path(value) : std::filesystem::path();
 }
 
 std::filesystem::path Resolve() {
+    DataFolderNames names;
     {
         OverrideState& state = Override();
         const std::lock_guard lock(state.mutex);
         if (!state.path.empty()) return state.path;
+        names = state.names;
     }
-    if (auto path = FromEnvironment("ZARVO_DATA_DIR"); !path.empty()) return path;
-    if (auto path = FromEnvironment("XDG_DATA_HOME"); !path.empty()) return path / kGameFolder;
-    if (auto path = FromEnvironment("HOME"); !path.empty()) return path / ".local" / "share" / kGameFolder;
-    return std::filesystem::path(".") / kGameFolder;
+    if (auto path = FromEnvironment(names.environmentVariable); !path.empty()) return path;
+    if (auto path = FromEnvironment("XDG_DATA_HOME"); !path.empty()) return path / names.folderName;
+    if (auto path = FromEnvironment("HOME"); !path.empty()) return path / ".local" / "share" / names.folderName;
+    return std::filesystem::path(".") / names.folderName;
 }
 
 }  // namespace
@@ -46,6 +49,12 @@ std::filesystem::path DataFolder::Path() {
     std::filesystem::create_directories(path, error);
     if (error) Log::Error(Cat("Cannot create the data folder ", path.string(), ": ", error.message()));
     return path;
+}
+
+void DataFolder::SetNames(DataFolderNames names) {
+    OverrideState& state = Override();
+    const std::lock_guard lock(state.mutex);
+    state.names = std::move(names);
 }
 
 void DataFolder::SetOverride(const std::filesystem::path& path) {

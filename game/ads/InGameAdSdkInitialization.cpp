@@ -27,7 +27,7 @@ engine::SceneObject& InGameAdSdkInitialization::CreateKept() {
 
 void InGameAdSdkInitialization::Awake() {
     packages::screens::BaseGameWrapper gameState;  // reads the store directly; holds nothing
-    platform::InGameVideoAdService::Shared().Initialize(Config(gameState.IsGDPRSigned()));
+    platform::InGameVideoAdService::Get().Initialize(Config(gameState.IsGDPRSigned()));
 }
 
 }  // namespace game

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/AimBar.h"
-#include "game/content/SampleScene.h"
 #include "game/finish/FinalAimTask.h"
 #include "game/finish/FinishStart.h"
-#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
-#include "game/level/MapBuilder.h"
 #include "packages/screens/BaseGameWrapper.h"
+#include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/LunaVexScreensName.h"
 
 namespace game::app {
 
@@ -33,9 +33,19 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 // How far the hero keeps from fail boxes, per try; when nothing is safe at that distance, none is kept.
 // A hero dropping next to spikes is caught by them up to about two units away.
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
-constexpr float kFinalBlade = 30;
-constexpr float kAimWindow = 0.12f;
 constexpr int kStillFramesNeeded = 12;
+constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
+constexpr float kStillDistance = 0.005f;  // per frame
+constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
+constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin the planner checks
+
+using packages::screens::LunaVexScreensManager;
+using packages::screens::LunaVexScreensName;
+
+bool Showing(const LunaVexScreensManager* screens, const char* name) {
+    const engine::SceneObject* root = screens ? screens->Root(name) : nullptr;
+    return root != nullptr && root->ActiveInHierarchy();
+}
 
 engine::Vec2 PlayPoint() {
     return {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.7f};
@@ -71,7 +81,7 @@ void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
 
 // The consent screen's Play, while the consent screen can be seen.
 engine::SceneObject* VisibleConsentButton() {
-    engine::SceneObject* consent = engine::Find("GDPR");
+    engine::SceneObject* consent = engine::Find(LunaVexScreensName::GDPR);
     if (consent == nullptr) return nullptr;
     if (const auto* group = consent->GetComponent<engine::ui::CanvasGroup>(); group == nullptr || group->alpha < 0.99f) return nullptr;
     engine::SceneObject* play = consent->FindDescendant("Button_Play");
@@ -106,6 +116,7 @@ bool AutoplayBot::PassScreens() {
         _tapping = false;
         return true;
     }
+    if (_pointerDown) return false;  // a hold in progress goes on
     if (engine::SceneObject* play = VisibleConsentButton()) {
         const engine::Rect r = play->GetComponent<engine::ui::RectTransform>()->ScreenRect();
         Down({r.x + r.width / 2, r.y + r.height / 2});
@@ -123,68 +134,113 @@ bool AutoplayBot::PassScreens() {
 
 void AutoplayBot::OnEndFrame() {
     if (_done) return;
-    auto* manager = engine::FindObjectOfType<level::GameManager>();
-    if (_pointerDown && !_tapping) {
-        // A hold in progress goes on.
-    } else if (PassScreens()) {
-        return;
+    if (PassScreens()) return;
+    if (!_scene) {
+        // A new load of the level (the old one's objects are gone): the next level after a win, or the
+        // same one again after a fail.
+        auto* scene = engine::FindObjectOfType<level::GameManager>();
+        if (scene == nullptr) return;
+        if (_quitOnNextLevel) {
+            Finish(0);
+            return;
+        }
+        _scene = scene;
+        BeginTry();
     }
-    if (manager == nullptr) return;
-    if (_manager.Get() != manager) BeginTry(*manager);
-    ++_frames;
     ++_levelFrames;
+    if (!_screens) {
+        const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
+        _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;
+    }
+    const LunaVexScreensManager* screens = _screens.Get();
+    const bool final = Showing(screens, LunaVexScreensName::Final);
+    const bool fail = Showing(screens, LunaVexScreensName::Fail);
+    if (!final && !fail) _screensClear = true;
+    if (_phase != Phase::Over && _screensClear && final) {
+        Won(_reward);
+        return;
+    }
+    if (_phase != Phase::Over && _screensClear && fail) {
+        if (_pointerDown) Up();
+        _phase = Phase::Over;
+        // The fail screen's restart brings the level back; a player tries again.
+        if (_tries >= MaxTries) GiveUp(engine::Cat("failed ", _tries, " tries"));
+        return;
+    }
+    const double now = engine::World::Require().Clock().time;
+    if (now - _tryStart > MaxSecondsPerTry) {
+        GiveUp(engine::Cat("did not end within ", MaxSecondsPerTry, " s of play"));
+        return;
+    }
     if (_phase == Phase::Over) return;
-    if (_reward >= 0) {
-        EndTry(true);
-        return;
+    if (!_finishZone) {
+        // The map, and with it the finish, is built on a later frame than the scene.
+        if (const auto* zone = engine::FindObjectOfType<finish::FinishStart>()) _finishZone = &zone->Object();
     }
-    if (_failed || _levelFrames > MaxFramesPerTry) {
-        if (!_failed) engine::Log::Warning(engine::Cat("Autoplay: level ", CurrentLevel(), " timed out; restarting it"));
-        EndTry(false);
-        return;
-    }
-    const auto* map = manager->GetComponent<level::MapBuilder>();
-    if (map == nullptr || !map->MapBuilt()) return;
-    const auto* zone = engine::FindObjectOfType<finish::FinishStart>();
-    if (zone != nullptr && zone->Finished) {
+    const engine::SceneObject* hero = _hero.Get();
+    const engine::SceneObject* zone = _finishZone.Get();
+    if (hero != nullptr && zone != nullptr && hero->Position().x > zone->Position().x + kZoneInset) {
         PlayFinish();
     } else {
         Play();
     }
 }
 
-void AutoplayBot::BeginTry(level::GameManager& manager) {
-    _manager = &manager;
+void AutoplayBot::BeginTry() {
     ++_tries;
     _levelFrames = 0;
+    _tryStart = engine::World::Require().Clock().time;
     _phase = Phase::WaitReady;
-    _reward = -1;
-    _failed = false;
     _stillFrames = 0;
+    _handleSeen = false;
+    _aimForce = 0;
     if (_pointerDown) Up();
-    manager.finished.AddListener([this](int reward) { _reward = reward; });
-    manager.failed.AddListener([this] { _failed = true; });
+    _hero = engine::Find("Hero");
+    _marker = engine::Find("ParticleCube2", true);  // shown and hidden as the hero stands ready or not
+    const engine::SceneObject* stick = engine::Find("Stick");
+    _shaft = stick ? stick->FindChild("mid") : nullptr;
+    _finishZone = nullptr;
+    _screens = nullptr;
+    _screensClear = false;
+    _aim = engine::FindObjectOfType<finish::FinalAimTask>(true);
+    _reward = 0;
+    if (auto* manager = _scene.Get()) _rewardHeard = manager->finished.Subscribe([this](int reward) { _reward = reward; });
 }
 
-bool AutoplayBot::HeroResting() {
-    auto* control = level::Control::Instance.Get();
-    if (control == nullptr) return false;
-    const auto* body = control->GetComponent<engine::RigidBody>();
-    const bool still = body != nullptr && body->Velocity().Length() < 0.3f && control->Object().Parent() == nullptr;
-    _stillFrames = still ? _stillFrames + 1 : 0;
-    return _stillFrames >= kStillFramesNeeded && control->Floored() && control->CanTapToGrow && !control->IsGrowing();
+bool AutoplayBot::HeroReady() {
+    // Ready is what the screen shows: the hero standing still with the ready marker at its feet.
+    const engine::SceneObject* hero = _hero.Get();
+    if (hero == nullptr) return false;
+    const engine::Vec3 position = hero->Position();
+    _stillFrames = engine::Distance(position, _lastHero) < kStillDistance ? _stillFrames + 1 : 0;
+    _lastHero = position;
+    const engine::SceneObject* marker = _marker.Get();
+    return _stillFrames >= kStillFramesNeeded && marker != nullptr && marker->ActiveInHierarchy();
+}
+
+float AutoplayBot::BladeLength() const {
+    // The visible shaft is scaled to the blade's length.
+    const engine::SceneObject* shaft = _shaft.Get();
+    return shaft ? shaft->LocalScale().y : 0;
 }
 
 Terrain AutoplayBot::ReadTerrain(float clearance) const {
     Terrain terrain;
-    terrain.floorAt = [](float x) -> std::optional<float> {
+    // The ground is sampled once per plan, every kFloorSampleStep along x, as the planner first asks
+    // for it: the planner asks tens of thousands of times, for the same few hundred places.
+    auto samples = std::make_shared<std::unordered_map<long, std::optional<float>>>();
+    terrain.floorAt = [samples](float x) -> std::optional<float> {
+        const long cell = std::lround(x / kFloorSampleStep);
+        if (const auto known = samples->find(cell); known != samples->end()) return known->second;
         // The hero and its blade are not floor.
         std::optional<float> top;
-        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({x, 300, 0}, engine::Vec3::Down(), 600)) {
+        const float sampleX = static_cast<float>(cell) * kFloorSampleStep;
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll({sampleX, 300, 0}, engine::Vec3::Down(), 600)) {
             const engine::SceneObject* object = hit.Object();
             if (object == nullptr || object->CompareTag("Player")) continue;
             if (!top || hit.point.y > *top) top = hit.point.y;
         }
+        samples->emplace(cell, top);
         return top;
     };
     AddBoxes(terrain.fail, "Fail", clearance);
@@ -192,43 +248,51 @@ Terrain AutoplayBot::ReadTerrain(float clearance) const {
 }
 
 void AutoplayBot::Play() {
-    auto* control = level::Control::Instance.Get();
-    if (control == nullptr) return;
     switch (_phase) {
         case Phase::WaitReady:
         case Phase::Falling:
-            if (!HeroResting()) return;
+            if (!HeroReady()) return;
             {
-                const engine::Vec3 hero = control->Object().Position();
+                // The hero's origin is just above its feet, which stand on the floor.
+                const engine::Vec3 hero = _hero->Position();
                 const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
-                const engine::Vec2 foot{hero.x, control->FloorY()};
+                const engine::Vec2 foot{hero.x, hero.y};
                 Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, kMaxBlade[attempt]);
                 if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, kMaxBlade[0]);
                 _targetLong = plan.length;
             }
-            _lastLong = control->CurrentLong;
-            _stallFrames = 0;
-            Down(PlayPoint());
+            StartHold();
             _phase = Phase::Holding;
             return;
-        case Phase::Holding:
-            _stallFrames = control->CurrentLong > _lastLong ? 0 : _stallFrames + 1;
-            _lastLong = control->CurrentLong;
-            if (control->CurrentLong + control->BladeSpeedRate() * 0.5f >= _targetLong || _stallFrames > 20) {
+        case Phase::Holding: {
+            if (HoldDone(_targetLong - 0.5f)) {
                 Up();
                 _stillFrames = 0;
                 _phase = Phase::Falling;
             }
             return;
+        }
         default:
             _phase = Phase::WaitReady;
             return;
     }
 }
 
+void AutoplayBot::StartHold() {
+    _lastLong = BladeLength();
+    _stallFrames = 0;
+    Down(PlayPoint());
+}
+
+bool AutoplayBot::HoldDone(float target) {
+    // A blade that stops growing has met a ceiling: let it fall as it is.
+    const float length = BladeLength();
+    _stallFrames = length > _lastLong ? 0 : _stallFrames + 1;
+    _lastLong = length;
+    return length >= target || _stallFrames > kStallFrames;
+}
+
 void AutoplayBot::PlayFinish() {
-    auto* control = level::Control::Instance.Get();
-    if (control == nullptr) return;
     switch (_phase) {
         case Phase::WaitReady:
         case Phase::Falling:
@@ -237,65 +301,80 @@ void AutoplayBot::PlayFinish() {
                 Up();
                 return;
             }
-            if (!HeroResting()) return;
-            _lastLong = control->CurrentLong;
-            _stallFrames = 0;
-            Down(PlayPoint());
+            if (!HeroReady()) return;
+            StartHold();
             _phase = Phase::FinishHolding;
             return;
-        case Phase::FinishHolding:
-            _stallFrames = control->CurrentLong > _lastLong ? 0 : _stallFrames + 1;
-            _lastLong = control->CurrentLong;
-            if (control->CurrentLong >= kFinalBlade || _stallFrames > 20) {
+        case Phase::FinishHolding: {
+            if (HoldDone(FinalBlade)) {
                 Up();
                 _phase = Phase::WaitAim;
             }
             return;
-        case Phase::WaitAim: {
-            auto* aim = engine::FindObjectOfType<finish::FinalAimTask>();
-            if (aim == nullptr || !aim->_handle) return;
-            if (std::abs(aim->_handle->anchoredPosition.x) > aim->_maxXPoint * kAimWindow) return;
-            Down(AimPoint());
-            _phase = Phase::Tapped;
+        }
+        case Phase::WaitAim: Aim(); return;
+        case Phase::Tapped: {
+            if (_pointerDown) Up();
+            // The handle stays where the tap stopped it: its distance from the centre is the force.
+            const finish::FinalAimTask* aim = _aim.Get();
+            if (aim != nullptr && aim->_handle && aim->_maxXPoint > 0 && !aim->Object().ActiveInHierarchy() && _aimForce == 0) {
+                _aimForce = 100 - std::abs(aim->_handle->anchoredPosition.x) / aim->_maxXPoint * 100;
+            }
             return;
         }
-        case Phase::Tapped:
-            if (_pointerDown) Up();
-            return;
         case Phase::Over: return;
     }
 }
 
-void AutoplayBot::EndTry(bool won) {
+void AutoplayBot::Aim() {
+    const finish::FinalAimTask* aim = _aim.Get();
+    if (aim == nullptr || !aim->Object().ActiveInHierarchy() || !aim->_handle) return;
+    const float x = aim->_handle->anchoredPosition.x;
+    const float step = x - _lastHandle;
+    const bool seen = _handleSeen;
+    _lastHandle = x;
+    _handleSeen = true;
+    if (!seen || step == 0) return;
+    // The tap lands a frame after it is given: press when the handle will then be closest to the centre.
+    const float next = x + step;
+    if (std::abs(next) > std::abs(step) * 0.5f) return;
+    Down(AimPoint());
+    _phase = Phase::Tapped;
+}
+
+void AutoplayBot::Won(int diamonds) {
     if (_pointerDown) Up();
     _phase = Phase::Over;
-    const int level = CurrentLevel();
-    const bool last = won || _tries >= MaxTries;
-    if (!last) {
-        // The fail screen's stand-in restarts the level; a timed-out try is restarted here.
-        if (!_failed) engine::Scenes().LoadScene(content::SampleSceneName);
-        return;
-    }
-    AutoplayResult result{level, won, won ? _reward : 0, _levelFrames, _tries};
-    _out << "autoplay: level " << result.level << " " << (won ? "won" : "failed") << ", diamonds " << result.diamonds
-         << ", frames " << result.frames << ", tries " << result.tries << "\n";
-    if (won) {
-        ++_totals.won;
-        _totals.diamonds += result.diamonds;
-    } else {
-        ++_totals.failed;
-        // Given up: the next level comes as after a win, so the run goes on.
-        if (auto* wrapper = engine::FindObjectOfType<packages::screens::BaseGameWrapper>()) wrapper->SetNextLevel();
-        if (!_failed) engine::Scenes().LoadScene(content::SampleSceneName);
-    }
+    char force[16];
+    std::snprintf(force, sizeof force, "%.1f", static_cast<double>(_aimForce));
+    _out << "autoplay: level " << CurrentLevel() << " won, diamonds " << diamonds << ", aim force " << force
+         << ", frames " << _levelFrames << ", tries " << _tries << "\n";
+    ++_totals.won;
+    _totals.diamonds += diamonds;
+    if (_tries == 1) ++_totals.firstTryWins;
     _tries = 0;
-    if (++_recorded >= _levels) {
-        _done = true;
-        _out << "autoplay: levels won " << _totals.won << ", failed " << _totals.failed << ", diamonds " << _totals.diamonds
-             << "\n";
-        _out.flush();
-        engine::Application::Quit(_totals.failed == 0 ? 0 : 1);
-    }
+    // The final screen stores the advance and brings the next level; the run ends once it is there.
+    if (++_recorded >= _levels) _quitOnNextLevel = true;
+}
+
+void AutoplayBot::GiveUp(const std::string& why) {
+    if (_pointerDown) Up();
+    _phase = Phase::Over;
+    _out << "autoplay: level " << CurrentLevel() << " failed: " << why << ", frames " << _levelFrames << ", tries "
+         << _tries << "\n";
+    ++_totals.failed;
+    // A player cannot skip a level: the run ends here.
+    Finish(1);
+}
+
+void AutoplayBot::Finish(int exitCode) {
+    _done = true;
+    const int played = _totals.won + _totals.failed;
+    _out << "autoplay: levels won " << _totals.won << ", failed " << _totals.failed << ", diamonds " << _totals.diamonds
+         << "\n";
+    _out << "autoplay: won at the first try " << _totals.firstTryWins << " of " << played << "\n";
+    _out.flush();
+    engine::Application::Quit(exitCode);
 }
 
 }  // namespace game::app

@@ -1,40 +1,47 @@
 #pragma once
 // The autoplay bot: plays levels through pointer input only, as a player would (a tap on the consent
-// screen's Play and on the start screen, press, hold, release, a tap on the aim bar), reading the
-// scene to decide how long to hold. Prints a line per level and a total, and asks the program to quit
-// after the given number of levels.
-#include <functional>
+// screen's Play and on the start screen, press, hold, release, a tap on the aim bar when its handle
+// passes the centre), deciding from what is on the screen: where the hero, its blade, the ground, the
+// hazards, the ready marker and the aim handle are, and which screen shows. Retries a failed level as a player does, never reloads one itself, and gives up the run
+// on a level it cannot win or that does not end. Prints a line per level and the totals, including how
+// many levels it won at the first try, and asks the program to quit once the last level's advance is
+// stored.
 #include <ostream>
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/app/LandingPlanner.h"
 
 namespace game::level {
 class GameManager;
 }
+namespace game::finish {
+class FinalAimTask;
+}
+namespace packages::screens {
+class LunaVexScreensManager;
+}
 
 namespace game::app {
-
-struct AutoplayResult {
-    int level = 0;
-    bool won = false;
-    int diamonds = 0;
-    int frames = 0;
-    int tries = 0;
-};
 
 struct AutoplayTotals {
     int won = 0;
     int failed = 0;
     int diamonds = 0;
+    int firstTryWins = 0;
 };
 
 class AutoplayBot final : public engine::Subsystem {
 public:
     static constexpr int MaxTries = 6;
-    static constexpr int MaxFramesPerTry = 60 * 90;
+    // Simulated seconds a try may take before the level counts as one that never ends.
+    static constexpr double MaxSecondsPerTry = 90;
+    // The blade grown at the finish: long enough that a centred throw reaches the top reward.
+    static constexpr float FinalBlade = 48;
 
     AutoplayBot(int levels, std::ostream& out) : _levels(levels), _out(out) {}
 
@@ -48,29 +55,52 @@ private:
 
     // Taps through the consent and start screens; true while it is busy with them.
     bool PassScreens();
-    void BeginTry(level::GameManager& manager);
+    void BeginTry();
     void Play();
     void PlayFinish();
-    void EndTry(bool won);
+    void Aim();
+    void Won(int diamonds);
+    void GiveUp(const std::string& why);
+    void Finish(int exitCode);
     Terrain ReadTerrain(float clearance) const;
     void Down(engine::Vec2 at);
     void Up();
-    bool HeroResting();
+    bool HeroReady();
+    float BladeLength() const;
+    // A hold grows the blade from the length seen now; it is done once the blade reaches `target` or has
+    // stopped growing for a while.
+    void StartHold();
+    bool HoldDone(float target);
 
     int _levels;
     std::ostream& _out;
-    engine::Ref<level::GameManager> _manager;
+    engine::Ref<level::GameManager> _scene;  // which load of the level the current try plays
+    // What the bot looks at, found once per load of the level.
+    engine::Ref<engine::SceneObject> _hero;
+    engine::Ref<engine::SceneObject> _marker;
+    engine::Ref<engine::SceneObject> _shaft;
+    engine::Ref<engine::SceneObject> _finishZone;
+    engine::Ref<packages::screens::LunaVexScreensManager> _screens;
+    engine::Ref<finish::FinalAimTask> _aim;
+    // The screens outlive a level: a final or fail screen counts once it came up during this try.
+    bool _screensClear = false;
+    // The reward the final screen shows, heard from the level as it sends it there.
+    int _reward = 0;
+    engine::Subscription _rewardHeard;
     Phase _phase = Phase::WaitReady;
     int _tries = 0;
-    int _frames = 0;
     int _levelFrames = 0;
+    double _tryStart = 0;
     int _stillFrames = 0;
     int _stallFrames = 0;
     float _lastLong = 0;
     float _targetLong = 0;
-    int _reward = -1;
-    bool _failed = false;
+    engine::Vec3 _lastHero{};
+    float _lastHandle = 0;
+    bool _handleSeen = false;
+    float _aimForce = 0;
     bool _done = false;
+    bool _quitOnNextLevel = false;
     int _recorded = 0;
     bool _pointerDown = false;
     bool _tapping = false;

@@ -1,10 +1,13 @@
 #include "game/app/GameApp.h"
 
+#include "engine/core/WallClock.h"
+
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "engine/app/EngineSystems.h"
+#include "engine/assets/TextResources.h"
 #include "engine/app/FrameDriver.h"
 #include "engine/app/Runner.h"
 #include "engine/app/SdlWindowDriver.h"
@@ -18,7 +21,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
-#include "game/app/DemoScene.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
 #include "game/app/StartupScene.h"
@@ -28,6 +30,9 @@
 
 namespace game::app {
 namespace {
+// The program's name: its window title and the folder of its saved data.
+constexpr const char* kProgramName = "zarvo";
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -47,6 +52,8 @@ std::unique_ptr<engine::RenderDevice> MakeDevice(bool windowed) {
 
 int RunGame(const GameOptions& gameOptions) {
     const engine::Options& options = gameOptions.engine;
+    engine::DataFolder::SetNames({.folderName = kProgramName, .environmentVariable = "ZARVO_DATA_DIR"});
+    engine::TextResources::SetRootVariable("ZARVO_ASSETS_DIR");
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     engine::SetLanguageOverride(options.lang);  // before the UI system picks its fonts
     const auto dataFolder = engine::DataFolder::Path();
@@ -56,6 +63,7 @@ int RunGame(const GameOptions& gameOptions) {
     if (gameOptions.startLevel > 0) {
         engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, gameOptions.startLevel);
     }
+    if (gameOptions.now) engine::WallClock::SetLocal(*gameOptions.now);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     } else {
@@ -71,7 +79,7 @@ int RunGame(const GameOptions& gameOptions) {
     std::unique_ptr<engine::SdlWindowDriver> window;
     if (!headless) {
         std::string error;
-        window = engine::SdlWindowDriver::Open({.width = options.width, .height = options.height}, error);
+        window = engine::SdlWindowDriver::Open({.title = kProgramName, .width = options.width, .height = options.height}, error);
         if (!window) {
             engine::Log::Warning(engine::Cat("No window (", error, "): running headless"));
             headless = true;
@@ -87,7 +95,6 @@ int RunGame(const GameOptions& gameOptions) {
         // In the window an ad is a full-screen test card; headless it completes after its simulated time.
         if (window) world.AddSubsystem(std::make_unique<platform::AdMediation>(std::make_unique<platform::WindowAdPresenter>()));
         RegisterStartupScene();
-        RegisterDemoScene();
         content::RegisterSandboxScene();
         content::RegisterSampleScene();
         // The loading scene brings in the game scene once the first level is loaded and consent asked.

@@ -7,6 +7,7 @@ namespace game::app {
 namespace {
 
 constexpr const char* kStartLevel = "--start-level";
+constexpr const char* kNow = "--now";
 
 bool ParseLevel(const std::string& text, int& out) {
     const char* begin = text.data();
@@ -22,15 +23,24 @@ ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args)
     std::vector<std::string> engineArgs;
     engineArgs.reserve(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != kStartLevel) {
+        if (args[i] != kStartLevel && args[i] != kNow) {
             engineArgs.push_back(args[i]);
             continue;
         }
+        const std::string& option = args[i];
         if (i + 1 >= args.size()) {
-            result.error = std::string(kStartLevel) + " needs a value";
+            result.error = option + " needs a value";
             return result;
         }
         const std::string& text = args[++i];
+        if (option == kNow) {
+            result.options.now = engine::WallClock::ParseLocal(text);
+            if (!result.options.now) {
+                result.error = std::string(kNow) + " needs a local time YYYY-MM-DDTHH:MM:SS, not '" + text + "'";
+                return result;
+            }
+            continue;
+        }
         if (!ParseLevel(text, result.options.startLevel)) {
             result.error = std::string(kStartLevel) + " needs a level number from 1, not '" + text + "'";
             return result;
@@ -51,7 +61,10 @@ ParsedGameCommandLine ParseGameCommandLine(int argc, char** argv) {
 std::string GameUsage(const std::string& program) {
     return engine::Usage(program) +
            "  --start-level K     begin at level K, stored as the current level (with --autoplay, the bot\n"
-           "                      plays levels K, K+1, ...)\n";
+           "                      plays levels K, K+1, ...)\n"
+           "  --now YYYY-MM-DDTHH:MM:SS\n"
+           "                      start the device clock at this local time (in the zone TZ names); it\n"
+           "                      then runs on\n";
 }
 
 }  // namespace game::app

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "engine/app/CommandLine.h"
+#include "engine/core/WallClock.h"
+
+#include <optional>
 
 namespace game::app {
 
 struct GameOptions {
     engine::Options engine;
     int startLevel = 0;  // 0 keeps the stored level
+    std::optional<engine::LocalDateTime> now;  // the device clock's start, running on from there
 };
 
 struct ParsedGameCommandLine {

@@ -10,51 +10,60 @@ namespace game::content {
 
 namespace {
 
-// Pieces are scaled by the builder to (0.40591, y, 2.061771); these meshes undo that to a flat
-// blade 0.8 wide and 0.2 deep.
-constexpr float kMeshWidth = 2.0f;
-constexpr float kMeshDepth = 0.1f;
-constexpr float kSegmentLength = 5.0f;
+// Pieces are scaled by the builder to (0.40591, y, 2.061771); these sizes undo that to world units.
+constexpr float kBuilderX = 0.40591f;
+constexpr float kBuilderZ = 2.061771f;
+// The shaft under the hero is 0.8 by 0.2; a skin's bands and foot cap sit a little proud of it.
+constexpr float kBandWidth = 0.92f;
+constexpr float kBandDepth = 0.28f;
+// The builder places whole pieces 5 apart and lets the top piece lag the length by up to 7: bands 3 long
+// from their pivot never reach past the hero's feet, and the shaft shows between and above them.
+constexpr float kBandLength = 3.0f;
+constexpr float kFootCapHeight = 0.5f;
 
 engine::MaterialPtr BladeMaterial(const std::string& name, engine::Color tint, engine::Color rim) {
     auto material = engine::MakeMaterial(name, engine::ShaderKind::RimTint, tint);
     material->SetColor("_ColorTint", tint);
     material->SetColor("_RimColor", rim);
+    material->SetFloat("_RimPower", 2.0f);
     return material;
 }
 
-// A segment grows upwards from its pivot.
-engine::Template Segment(const std::string& name, engine::MaterialPtr material) {
-    return {name, [material](engine::SceneObject& root) {
-                engine::SceneObject& mesh = root.CreateChild("Mesh");
-                mesh.SetLocalPosition({0, kSegmentLength * 0.5f, 0});
-                mesh.SetLocalScale({kMeshWidth, kSegmentLength, kMeshDepth});
-                mesh.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, material);
-            }};
+engine::SceneObject& Piece(engine::SceneObject& root, float bottom, float height, float width, const engine::MaterialPtr& material) {
+    engine::SceneObject& mesh = root.CreateChild("Mesh");
+    mesh.SetLocalPosition({0, bottom + height * 0.5f, 0});
+    mesh.SetLocalScale({width / kBuilderX, height, kBandDepth / kBuilderZ});
+    mesh.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, material);
+    return mesh;
 }
 
-// The tip hangs from its pivot down to the blade's foot.
-engine::Template Tip(const std::string& name, float height, float width, engine::MaterialPtr material) {
-    return {name, [=](engine::SceneObject& root) {
-                engine::SceneObject& mesh = root.CreateChild("Mesh");
-                mesh.SetLocalPosition({0, -height * 0.5f, 0});
-                mesh.SetLocalScale({width, height, kMeshDepth});
-                mesh.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, material);
-            }};
+// A band grows upwards from its pivot.
+engine::Template Segment(const std::string& name, engine::MaterialPtr material) {
+    return {name, [material](engine::SceneObject& root) { Piece(root, 0, kBandLength, kBandWidth, material); }};
+}
+
+// The foot cap hangs from its pivot down to the blade's foot.
+engine::Template Tip(const std::string& name, float width, engine::MaterialPtr material) {
+    return {name, [=](engine::SceneObject& root) { Piece(root, -kFootCapHeight, kFootCapHeight, width, material); }};
 }
 
 std::vector<BladePreset> MakePresets() {
-    const auto steel = BladeMaterial("BladeSteel", {0.78f, 0.82f, 0.88f}, {1, 1, 1});
-    const auto gold = BladeMaterial("BladeGold", {0.95f, 0.74f, 0.2f}, {1, 0.95f, 0.6f});
-    const auto ruby = BladeMaterial("BladeRuby", {0.85f, 0.12f, 0.2f}, {1, 0.6f, 0.7f});
+    const auto steelBand = BladeMaterial("BladeSteelBand", {0.6f, 0.66f, 0.75f}, {0.8f, 0.88f, 1});
+    const auto gold = BladeMaterial("BladeGold", {0.98f, 0.76f, 0.22f}, {1, 0.95f, 0.6f});
+    const auto ruby = BladeMaterial("BladeRuby", {0.9f, 0.16f, 0.26f}, {1, 0.6f, 0.7f});
     return {
-        {Segment("SteelSegment", steel), Tip("SteelTip", 2.0f, 1.2f, steel), 2.0f},
-        {Segment("GoldSegment", gold), Tip("GoldTip", 3.0f, 1.0f, gold), 3.0f},
-        {Segment("RubySegment", ruby), Tip("RubyTip", 4.0f, 0.7f, ruby), 4.0f},
+        {Segment("SteelSegment", steelBand), Tip("SteelTip", kBandWidth, steelBand), kFootCapHeight},
+        {Segment("GoldSegment", gold), Tip("GoldTip", kBandWidth + 0.1f, gold), kFootCapHeight},
+        {Segment("RubySegment", ruby), Tip("RubyTip", kBandWidth + 0.2f, ruby), kFootCapHeight},
     };
 }
 
 }  // namespace
+
+const engine::MaterialPtr& BladeShaftMaterial() {
+    static const engine::MaterialPtr shaft = BladeMaterial("BladeSteel", {0.8f, 0.85f, 0.92f}, {0.9f, 0.95f, 1});
+    return shaft;
+}
 
 const std::vector<BladePreset>& BladePresets() {
     static const std::vector<BladePreset> presets = MakePresets();

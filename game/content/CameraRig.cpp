@@ -1,18 +1,44 @@
 #include "game/content/CameraRig.h"
 
 #include "engine/core/World.h"
+#include <memory>
+
 #include "engine/render/Camera.h"
+#include "engine/render/animation/Animator.h"
+#include "engine/render/animation/AnimatorController.h"
 #include "game/hero/CamMove.h"
 
 namespace game::content {
 
 namespace {
 
-// The head sits back and up from the rig, looking slightly down at the play.
-constexpr engine::Vec3 kHeadOffset{6, 6, -38};
-constexpr engine::Vec3 kHeadTilt{8, 0, 0};
+// The head sits back and up from the rig, looking down at the play: close enough that the hero reads on a
+// phone, far enough that a blade of 35 still fits above the road, high enough to see the tops of blocks.
+constexpr engine::Vec3 kHeadOffset{5, 9, -28};
+constexpr engine::Vec3 kHeadTilt{14, 0, 0};
 constexpr float kRestingFocalLength = 50;
 constexpr float kWidestFocalLength = 38;
+
+// The camera's shake when a blade drives in: a few short jolts of its local position, then still again.
+std::shared_ptr<const engine::AnimatorController> CameraShake() {
+    static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+        auto shake = std::make_shared<engine::AnimationClip>("Drag");
+        shake->Position("", {{0, {0, 0, 0}},
+                             {0.04f, {0.35f, -0.45f, 0}},
+                             {0.08f, {-0.3f, 0.3f, 0}},
+                             {0.12f, {0.2f, -0.2f, 0}},
+                             {0.18f, {-0.08f, 0.08f, 0}},
+                             {0.24f, {0, 0, 0}}});
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddTrigger("Drag");
+        c->AddState("Still", nullptr);
+        c->AddState("Drag", shake);
+        c->AddTransition(engine::AnimatorTransition::When("", "Drag", {engine::AnimatorCondition::If("Drag")}));
+        c->AddTransition(engine::AnimatorTransition::AfterExitTime("Drag", "Still"));
+        return c;
+    }();
+    return controller;
+}
 
 }  // namespace
 
@@ -30,6 +56,7 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& hero) {
     camera.SetFocalLength(kRestingFocalLength);
     camera.backgroundColor = {0.55f, 0.75f, 0.95f, 1};
     camera.farClipPlane = 400;
+    cameraObject.AddComponent<engine::Animator>(CameraShake());
 
     engine::SceneObject& look = holder.CreateChild("LookTarget");
     engine::SceneObject& finishPoint = holder.CreateChild("FinishCameraPoint");
@@ -37,6 +64,8 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& hero) {
 
     auto& move = holder.AddComponent<level::CamMove>();
     move._target = hero;
+    // At the finish the camera follows the thrown blade.
+    if (engine::SceneObject* blade = engine::Find("Stick")) move._sward = blade;
     move._camera = camera;
     move._lookTargetObject = look;
     move._camHead = head;

@@ -24,7 +24,8 @@ Entry CubeBlockEntry(const char* shape, const char* id, BlockShape kind, int col
     ObstacleInfo info{std::string("Cube-") + shape + "-" + id, id, length, 0, 0, 0, false, difficulty};
     return {info, [=](engine::SceneObject& root) {
                 AddSegment(root, length);
-                AddCubes(root, {.shape = kind, .columns = columns, .rows = rows}, {margin, 0, 0});
+                // The level's face reacts to how much of each such block the hero cut.
+                AddCubes(root, {.shape = kind, .columns = columns, .rows = rows, .emojiGroup = true}, {margin, 0, 0});
                 AddKeyPoint(root, {length - 1.5f, 1, 0});
             }};
 }

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/content/BladePresets.h"
 #include "game/content/GameplayTuning.h"
+#include "game/content/HeroFigure.h"
 #include "game/hero/BladeBuilder.h"
 #include "game/hero/Control.h"
 #include "game/hero/ReturnParticle.h"
@@ -58,6 +59,9 @@ BladeRig BuildBladeRig() {
     mid.SetLocalScale({0.8f, 0, 0.2f});
     auto& shaft = mid.AddComponent<engine::CapsuleCollider>(tuning::ShaftRadius, 1.0f - tuning::ShaftFootGap);
     shaft.SetCenter({0, tuning::ShaftFootGap * 0.5f, 0});
+    // The shaft's own look spans exactly the blade's length, so the hero always stands on it; the skin's
+    // pieces, placed by the blade builder in steps, dress it.
+    mid.CreateChild("ShaftMesh").AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, BladeShaftMaterial());
     engine::SceneObject& end = stick.CreateChild("end");
     engine::SceneObject& localTouch = stick.CreateChild("localTouch");
 
@@ -110,11 +114,7 @@ HeroRig BuildHeroRig(engine::Vec3 feet) {
     auto& capsule = hero.AddComponent<engine::CapsuleCollider>(tuning::HeroRadius, tuning::HeroHeight);
     capsule.SetCenter({0, tuning::HeroHeight * 0.5f - tuning::HeroFeetBelowOrigin, 0});
 
-    engine::SceneObject& look = hero.CreateChild("Body");
-    look.SetLocalPosition(capsule.Center());
-    look.SetLocalScale({1, 1, 1});
-    look.AddComponent<engine::MeshRenderer>(
-        engine::PrimitiveType::Capsule, engine::MakeMaterial("Hero", engine::ShaderKind::Lit, {0.2f, 0.55f, 0.95f}));
+    BuildHeroFigure(hero, tuning::HeroFeetBelowOrigin);
 
     hero.AddComponent<level::ReturningPlayerToGameMono>();
     engine::SceneObject& returnFx = hero.CreateChild("ReturnParticle");

@@ -6,6 +6,7 @@
 #include "game/content/GameObstacles.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/MapFixtures.h"
+#include "game/content/SkyPictures.h"
 #include "game/content/WorldThemes.h"
 #include "game/fx/ColorChanger.h"
 #include "game/level/CrystalRushLevelGetterMono.h"
@@ -23,12 +24,19 @@ namespace game::content {
 
 namespace {
 
-engine::SpriteRenderer& Sky(const char* name, engine::Vec3 position, engine::Vec2 size, engine::Color colour) {
+// Layers of the backdrop, back to front: the horizon colour, the sky colour fading in above it, the hills.
+enum SkyLayer { Horizon, SkyAbove, Hills };
+
+engine::SpriteRenderer& Sky(const char* name, engine::Vec3 position, engine::Vec2 size, engine::Color colour, SkyLayer layer,
+                            std::shared_ptr<const engine::Texture> picture = nullptr) {
     engine::SceneObject& sky = engine::CreateObject(name);
     sky.SetPosition(position);
     engine::Sprite sprite;
     sprite.size = size;
-    return sky.AddComponent<engine::SpriteRenderer>(sprite, colour);
+    sprite.texture = std::move(picture);
+    auto& renderer = sky.AddComponent<engine::SpriteRenderer>(sprite, colour);
+    renderer.sortingOrder = layer;
+    return renderer;
 }
 
 }  // namespace
@@ -72,7 +80,8 @@ void MapRig(engine::SceneObject& gameManager, const FinishSet& finishes) {
     builder.endingVideoAd = &Billboard("EndingVideoAd");
 
     auto& world = gameManager.AddComponent<level::WorldChose>();
-    world._backImage = &Sky("BackImage", {0, 40, 200}, {900, 400}, {1, 1, 1, 1});
+    static const auto hills = SkylinePicture();
+    world._backImage = &Sky("BackImage", {450, 15, 200}, {1900, 110}, {1, 1, 1, 1}, Hills, hills);
     world._mapBackgroundPresets = WorldThemes();
     world._crystalMaterial = Level().crystal;
     if (engine::SceneObject* loops = engine::Find("LoopHandler")) world._loopController = loops->GetComponent<sound::LoopEnable>();
@@ -87,9 +96,12 @@ void MapRig(engine::SceneObject& gameManager, const FinishSet& finishes) {
     colours._backGroundContent = presets.clouds;
     colours._cloudMaterial = Level().cloud;
     colours._roadMaterial = Level().ground;
-    colours._BackgroundTopSprite = &Sky("BackgroundTop", {0, 120, 210}, {900, 160}, presets.top.front());
-    colours._BackgroundTopSprite2 = &Sky("BackgroundTop2", {900, 120, 210}, {900, 160}, presets.top.front());
-    colours._BackgroundButtomSprite = &Sky("BackgroundBottom", {0, -20, 210}, {1800, 120}, presets.bottom.front());
+    // The sky colour fades in over a wide band above the horizon, so no edge crosses the picture.
+    // The sky colour fades in from y −20 to 180 over the horizon colour, so no edge crosses the picture.
+    static const auto fade = FadeUpPicture(200.0f / 1220);
+    colours._BackgroundTopSprite = &Sky("BackgroundTop", {0, 590, 210}, {900, 1220}, presets.top.front(), SkyAbove, fade);
+    colours._BackgroundTopSprite2 = &Sky("BackgroundTop2", {900, 590, 210}, {900, 1220}, presets.top.front(), SkyAbove, fade);
+    colours._BackgroundButtomSprite = &Sky("BackgroundBottom", {450, 0, 215}, {1900, 620}, presets.bottom.front(), Horizon);
 
     engine::SceneObject& digits = engine::CreateObject("LevelDigits");
     auto& numbers = gameManager.AddComponent<level::StartLevelDigits>();

@@ -2,15 +2,28 @@
 
 namespace game::content {
 
+namespace {
+
+// A joint across the road at every repeat of the picture, so the road shows it moves under the camera.
+std::shared_ptr<const engine::Texture> RoadJoints() {
+    auto picture = std::make_shared<engine::Texture>("RoadJoints", 32, 1);
+    for (int x = 0; x < 2; ++x) picture->SetPixel(x, 0, {0.8f, 0.78f, 0.76f, 1});
+    return picture;
+}
+
+}  // namespace
+
 const LevelMaterials& Level() {
     static const LevelMaterials materials = [] {
         using engine::MakeMaterial;
         using engine::ShaderKind;
         LevelMaterials m;
-        m.ground = MakeMaterial("Road", ShaderKind::Lit, {0.55f, 0.58f, 0.62f, 1});
-        m.groundSide = MakeMaterial("RoadSide", ShaderKind::Lit, {0.42f, 0.44f, 0.48f, 1});
-        m.danger = MakeMaterial("Danger", ShaderKind::Lit, {0.9f, 0.15f, 0.1f, 1});
-        m.fail = MakeMaterial("Spikes", ShaderKind::Lit, {0.25f, 0.25f, 0.3f, 1});
+        // A light road, so blocks and the hero stand out on it; its side takes the level's road picture.
+        m.ground = MakeMaterial("Road", ShaderKind::Lit, {0.8f, 0.76f, 0.7f, 1});
+        m.ground->SetTexture("_MainTex", RoadJoints());
+        m.groundSide = MakeMaterial("RoadSide", ShaderKind::Lit, {0.88f, 0.86f, 0.84f, 1});
+        m.danger = MakeMaterial("Danger", ShaderKind::Lit, {0.95f, 0.2f, 0.16f, 1});
+        m.fail = MakeMaterial("Spikes", ShaderKind::Lit, {0.3f, 0.28f, 0.36f, 1});
         m.crystal = MakeMaterial("Crystal", ShaderKind::RimTint, {0.6f, 0.9f, 1.0f, 1});
         m.crystal->SetColor("_ColorTint", {0.6f, 0.9f, 1.0f, 1});
         m.diamond = MakeMaterial("Diamond", ShaderKind::RimTint, {0.4f, 0.95f, 1.0f, 1});

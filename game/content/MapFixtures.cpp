@@ -17,6 +17,9 @@ namespace game::content {
 
 namespace {
 
+// The road texture repeats once every 20 units along the road; across it, it is stretched once.
+constexpr engine::Vec2 kRoadTiling{-0.05f, 0};
+
 // A unit cube spanning x 0..1 and y -1..0, so its top left edge is the pivot.
 std::shared_ptr<const engine::Mesh> EdgePivotCube() {
     static const std::shared_ptr<const engine::Mesh> mesh = [] {
@@ -37,9 +40,14 @@ void BuildGroundCube(engine::SceneObject& root) {
     root.SetLocalScale({0.2f, GroundCubeDepth, GroundCubeDepth});
     // The first child is the visible top; the map builder enables its scaler and detaches it.
     engine::SceneObject& top = root.CreateChild("GroundTop");
-    top.SetLocalScale({1, 0.02f, 1});
+    // A hair above, beyond and deeper than the body, so its faces lie in front of the body's and never
+    // flicker with them.
+    top.SetLocalPosition({-0.001f, 0.002f, 0});
+    top.SetLocalScale({1.002f, 0.02f, 1.01f});
     top.AddComponent<engine::MeshRenderer>(EdgePivotCube(), Level().ground);
-    top.AddComponent<fx::MaterialImageScaler>().SetEnabled(false);
+    auto& tiling = top.AddComponent<fx::MaterialImageScaler>();
+    tiling._baseTiling = kRoadTiling;
+    tiling.SetEnabled(false);
     root.AddComponent<engine::MeshRenderer>(EdgePivotCube(), Level().groundSide);
     root.AddComponent<engine::BoxCollider>().SetCenter({0.5f, -0.5f, 0});
     // A thin trigger skin on top lets falling blades and the landing hero enter the surface.
@@ -87,11 +95,16 @@ engine::SceneObject& Billboard(const std::string& name) {
     engine::SceneObject& panel = board.CreateChild("Panel");
     panel.SetLocalScale({24, 12, 0.5f});
     panel.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Level().billboard);
+    engine::SceneObject& frame = board.CreateChild("Frame");
+    frame.SetLocalPosition({0, 0, 0.2f});
+    frame.SetLocalScale({25.4f, 13.4f, 0.6f});
+    frame.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Level().fail);
+    // The boards stand 45 above the road: the posts reach down to the plain behind it.
     for (const float x : {-9.0f, 9.0f}) {
         engine::SceneObject& post = board.CreateChild("Post");
-        post.SetLocalPosition({x, -14, 0});
-        post.SetLocalScale({0.8f, 16, 0.8f});
-        post.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Level().groundSide);
+        post.SetLocalPosition({x, -27, 0.4f});
+        post.SetLocalScale({0.8f, 42, 0.8f});
+        post.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Level().fail);
     }
     return board;
 }

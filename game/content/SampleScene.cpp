@@ -6,6 +6,8 @@
 #include "game/ads/ZarvoAdsManager.h"
 #include "game/content/AimBar.h"
 #include "game/content/CameraRig.h"
+#include "game/content/EmojiFace.h"
+#include "game/content/DailyMissionsRig.h"
 #include "game/content/FinishBlocks.h"
 #include "game/content/HeroRig.h"
 #include "game/content/LevelMap.h"
@@ -33,11 +35,13 @@ void BuildSampleScene(engine::Scene&) {
     levelManager.AddComponent<level::CustomLevelLoader>();
     levelManager.AddComponent<level::LoadingScenesComponent>();
     AimBar();
+    DailyMissionsRig();
 
     const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});
     // The map comes on a later frame; the map builder lets the hero fall once the road is there.
     if (auto* body = hero.hero->GetComponent<engine::RigidBody>()) body->SetUseGravity(false);
-    BuildCameraRig(*hero.hero);
+    engine::SceneObject& camera = BuildCameraRig(*hero.hero);
+    if (engine::SceneObject* view = camera.FindChild("CameraHead/Main Camera")) EmojiFace(*view);
 }
 
 void RegisterSampleScene() {

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/CameraRig.h"
@@ -57,10 +58,15 @@ BlockSpec RowBlock(int index) {
     return spec;
 }
 
+// A warm sun from above and behind the camera, and a cool bright ambient, so faces turned from the sun
+// stay coloured instead of going grey.
 void Light() {
     engine::SceneObject& sun = engine::CreateObject("Directional Light");
     sun.SetEulerAngles({50, -30, 0});
-    sun.AddComponent<engine::Light>().intensity = 1.1f;
+    auto& light = sun.AddComponent<engine::Light>();
+    light.color = {1.0f, 0.96f, 0.88f, 1};
+    light.intensity = 0.72f;
+    engine::RenderSettings::ambientLight = {0.4f, 0.43f, 0.5f, 1};
 }
 
 }  // namespace

@@ -83,6 +83,15 @@ SoundClips Make() {
                Loop("Loop2", {440, 523, 659, 523, 494, 587, 740, 587}, 110),
                Loop("Loop3", {392, 494, 587, 494, 440, 554, 659, 554}, 98),
                Loop("Loop4", {349, 440, 523, 440, 392, 494, 587, 494}, 87)};
+    c.buttonPush = Synth("ButtonPush", {{2400, 2000, 0.03f, 0.5f, 60}, {1200, 1200, 0.04f, 0.2f, 50}});
+    c.fireworks = Synth("Fireworks", {{900, 200, 0.12f, 0.9f, 14}, {1300, 300, 0.1f, 0.9f, 16}, {700, 150, 0.3f, 0.95f, 8}});
+    c.wick = Synth("Wick", {{5000, 4000, 0.6f, 0.97f, 2}});
+    c.elevatorMove = Synth("ElevatorMove", {{70, 110, 0.9f, 0.15f, 1}});
+    c.cannonShot = Synth("CannonShot", {{120, 40, 0.35f, 0.75f, 9}});
+    c.cauldronDown = Synth("CauldronDown", {{90, 55, 0.4f, 0.35f, 7}, {300, 280, 0.3f, 0.1f, 6}});
+    c.petardFlew = Synth("PetardFlew", {{600, 2400, 0.5f, 0.2f, 2}});
+    c.fallAnvil = Synth("FallAnvil", {{1760, 1740, 0.05f, 0.3f, 20}, {880, 870, 0.6f, 0.02f, 4}});
+    c.rocketLaunch = Synth("RocketLaunch", {{200, 900, 0.7f, 0.85f, 2}});
     c.crystalLoop = Loop("CrystalLoop", {1047, 1319, 1568, 1319, 1175, 1397, 1760, 1397}, 262);
     return c;
 }

@@ -25,6 +25,16 @@ struct SoundClips {
     engine::AudioClipPtr timer;
     std::vector<engine::AudioClipPtr> loops;
     engine::AudioClipPtr crystalLoop;
+    // The obstacles' nine, in the obstacle sound player's order.
+    engine::AudioClipPtr buttonPush;
+    engine::AudioClipPtr fireworks;
+    engine::AudioClipPtr wick;
+    engine::AudioClipPtr elevatorMove;
+    engine::AudioClipPtr cannonShot;
+    engine::AudioClipPtr cauldronDown;
+    engine::AudioClipPtr petardFlew;
+    engine::AudioClipPtr fallAnvil;
+    engine::AudioClipPtr rocketLaunch;
 };
 
 const SoundClips& Clips();

@@ -4,7 +4,9 @@
 #include "engine/core/World.h"
 #include "game/content/SoundClips.h"
 #include "game/sound/ASMRController.h"
+#include "game/obstacles/InteractiveObstacleSound.h"
 #include "game/sound/BackGroundSound.h"
+#include "game/sound/HostagesSoundController.h"
 #include "game/sound/LoopEnable.h"
 #include "game/sound/SoundController.h"
 
@@ -30,6 +32,17 @@ SoundRig BuildSoundRig() {
     effects.AddComponent<sound::SoundController>(sound::SoundController::Clips{
         clips.levelFinish, clips.finishLanding, clips.fallOnPlatform, clips.key, clips.cristall, clips.lose,
         clips.driveIn, clips.breakBlade, clips.hostage, clips.returnInGame, clips.crystal});
+    effects.AddComponent<sound::HostagesSoundController>(clips.cageOpened, clips.hostageRelease);
+    auto& obstacleSound = effects.AddComponent<obstacles::InteractiveObstacleSound>();
+    obstacleSound.buttonPush = clips.buttonPush;
+    obstacleSound.fireworks = clips.fireworks;
+    obstacleSound.wick = clips.wick;
+    obstacleSound.elevatorMove = clips.elevatorMove;
+    obstacleSound.cannonShot = clips.cannonShot;
+    obstacleSound.cauldronDown = clips.cauldronDown;
+    obstacleSound.petardFlew = clips.petardFlew;
+    obstacleSound.fallAnvil = clips.fallAnvil;
+    obstacleSound.rocketLaunch = clips.rocketLaunch;
     rig.soundController = &effects;
 
     engine::SceneObject& feedback = engine::CreateObject("ASMRController");

@@ -43,12 +43,16 @@ void CutableObject::Start() { Register(); }
 
 void CutableObject::Register() {
     FindObstacleCounter();
-    if (engine::SceneObject* manager = engine::Find("GameManager")) {
-        _cuttingLevelProgress = manager->GetComponent<CuttingLevelProgress>();
+    // The counter on "GameManager"; the one known from an earlier cube saves a scene search.
+    CuttingLevelProgress* progress = CuttingLevelProgress::Instance.Get();
+    if (progress == nullptr || !progress->Object().ActiveInHierarchy() || progress->Object().Name() != "GameManager") {
+        engine::SceneObject* manager = engine::Find("GameManager");
+        progress = manager ? manager->GetComponent<CuttingLevelProgress>() : nullptr;
     }
+    _cuttingLevelProgress = progress;
     InitialTotalCubeValue();
     // Last, so a scene without configuration still counts its cubes (the error is logged).
-    _lunavexConfig = packages::remoteconfig::LunavexRemoteConfigFactory::Create();
+    _lunavexConfig = progress ? progress->Config() : packages::remoteconfig::LunavexRemoteConfigFactory::Create();
 }
 
 void CutableObject::InitialTotalCubeValue() {

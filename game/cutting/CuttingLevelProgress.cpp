@@ -2,8 +2,16 @@
 
 #include "engine/core/World.h"
 #include "game/ui/LevelProgressSliderInfo.h"
+#include "packages/remote-config/LunavexRemoteConfigFactory.h"
 
 namespace game::level {
+
+void CuttingLevelProgress::Awake() { Instance = Self<CuttingLevelProgress>(); }
+
+const std::shared_ptr<packages::remoteconfig::LunavexConfig>& CuttingLevelProgress::Config() {
+    if (!_config) _config = packages::remoteconfig::LunavexRemoteConfigFactory::Create();
+    return _config;
+}
 
 void CuttingLevelProgress::AddCurrentCubes() {
     if (!levelProgressSliderInfo) {

@@ -1,7 +1,10 @@
 #pragma once
 // The level's cut counter on "GameManager": how many cubes the level started with and how many are cut.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "packages/remote-config/LunavexConfig.h"
 
 namespace game::ui {
 class LevelProgressSliderInfo;
@@ -11,6 +14,15 @@ namespace game::level {
 
 class CuttingLevelProgress final : public engine::Behaviour {
 public:
+    // The level's counter, so each of its thousands of cubes need not search the scene for it.
+    static inline engine::Ref<CuttingLevelProgress> Instance;
+
+    void Awake() override;
+
+    // The configuration, taken once for every cube of the level: a lookup searches the scene and
+    // the build manifest. Throws as the lookup does while there is none.
+    const std::shared_ptr<packages::remoteconfig::LunavexConfig>& Config();
+
     // One more cube cut; not counted while the scene has no "ProgressSlider".
     void AddCurrentCubes();
     void AddTotalCubes() { ++_totalCubes; }
@@ -21,6 +33,7 @@ public:
     engine::Ref<ui::LevelProgressSliderInfo> levelProgressSliderInfo;
 
 private:
+    std::shared_ptr<packages::remoteconfig::LunavexConfig> _config;
     int _totalCubes = 0;
     int _currentCubes = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Cubes made once at start on "PoolOfCubes" and lent to baked blocks, so a level does not build
 // thousands of cubes while it plays.
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,8 +29,14 @@ public:
 
 private:
     engine::SceneObject& MakeCube();
+    void MarkFree(int index);
 
     std::vector<engine::Ref<engine::SceneObject>> _instantiatedCubes;
+    // The stored cubes waiting to be lent, as a min-heap of their places in _instantiatedCubes: a request
+    // takes the earliest made, as a scan from the start would, without visiting the lent ones.
+    std::vector<int> _free;
+    std::vector<bool> _isFree;
+    std::unordered_map<const engine::SceneObject*, int> _places;
     engine::Template _cubeObject;
     int _startCount = 0;
     int _currentCount = 0;

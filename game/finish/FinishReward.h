@@ -3,9 +3,11 @@
 // "GameManager" with its reward; multiplier finishes pay the level's diamonds times their factor.
 #include <string>
 
+#include "game/level/LevelDiamonds.h"
+
 namespace game::finish {
 
-inline constexpr const char* LevelDiamondsPrefs = "LevelDiamonds";
+using level::LevelDiamondsPrefs;
 
 // "LevelDiamonds" (default 0) × multiplier, read now.
 int MultipliedReward(int multiplier);

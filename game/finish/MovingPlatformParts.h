@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "game/finish/IFallbackFinish.h"
+#include "game/level/LevelDiamonds.h"
 
 namespace engine {
 class RigidBody;
@@ -24,7 +25,7 @@ class MovingPlatform;
 
 class MovingPlatformParts final : public engine::Behaviour, public IFallbackFinish {
 public:
-    static constexpr const char* DiamondProperty = "LevelDiamonds";
+    static constexpr const char* DiamondProperty = level::LevelDiamondsPrefs;
     static constexpr int SinkSteps = 5;
     static constexpr float SinkDepth = -8;
     static constexpr float GrowFactor = 0.05f;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "game/finish/IFallbackFinish.h"
+#include "game/level/LevelDiamonds.h"
 
 namespace engine {
 class RigidBody;
@@ -27,7 +28,7 @@ class RewardLabel;
 
 class SimpleFinish final : public engine::Behaviour, public IFallbackFinish {
 public:
-    static constexpr const char* DiamondProperty = "LevelDiamonds";
+    static constexpr const char* DiamondProperty = level::LevelDiamondsPrefs;
     static constexpr float FlickerSeconds = 2;
     static constexpr int FlickerHalfSteps = 20;
     static constexpr float RestingSpeed = 0.5f;

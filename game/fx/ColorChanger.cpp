@@ -17,12 +17,7 @@ bool InRange(const std::vector<T>& list, int index) {
 }  // namespace
 
 void ColorChanger::Awake() {
-    // The game-state store on this object, added when the scene has none here.
-    if (auto* existing = GetComponent<packages::screens::IBaseGameWrapper>()) {
-        _gameWrapper = dynamic_cast<engine::Component*>(existing);
-    } else {
-        _gameWrapper = &Object().AddComponent<packages::screens::BaseGameWrapper>();
-    }
+    _gameWrapper = packages::screens::FindOrAddGameWrapper(*this);
 }
 
 void ColorChanger::OnStart() {
@@ -30,9 +25,7 @@ void ColorChanger::OnStart() {
         engine::Log::Error("ColorChanger has no road textures");
         return;
     }
-    auto* wrapper = dynamic_cast<packages::screens::IBaseGameWrapper*>(_gameWrapper.Get());
-    if (!wrapper) throw engine::NullReferenceError("ColorChanger has no game-state store");
-    _presetNum = wrapper->GetСurrentLevel() % static_cast<int>(_roadTextures.size());
+    _presetNum = _gameWrapper->GetСurrentLevel() % static_cast<int>(_roadTextures.size());
     SetColors(_presetNum);
 }
 

@@ -11,6 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 
+namespace packages::screens {
+class IBaseGameWrapper;
+}
+
 namespace game::fx {
 
 class ColorChanger final : public engine::Behaviour {
@@ -39,7 +43,7 @@ private:
     void Apply(int presetNum);
 
     int _presetNum = 0;
-    engine::Ref<engine::Component> _gameWrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _gameWrapper;
 };
 
 }  // namespace game::fx

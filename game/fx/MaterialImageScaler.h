@@ -11,9 +11,11 @@ public:
     void Start() override;
     const engine::MaterialPtr& AppliedMaterial() const { return _material; }
 
+    // Set by the content for its texture.
+    engine::Vec2 _baseTiling{-0.05f, 0};
+
 private:
     engine::MaterialPtr _material;
-    engine::Vec2 _baseTiling{-0.05f, 0};
 };
 
 }  // namespace game::fx

@@ -131,6 +131,8 @@ engine::Routine Stick::ResetDragRoutine() {
 }
 
 void Stick::SetDrag(float /*dragKf*/) {
+    // A blade that is not out has nothing to brake, and an inactive object runs no routine.
+    if (!Object().ActiveInHierarchy()) return;
     if (_resetDrag) StopRoutine(_resetDrag);
     _resetDrag = {};
     auto* camera = _cameraMove.Get();

@@ -17,12 +17,19 @@ void SwipeComponent::Start() {
 void SwipeComponent::Update() {
     const engine::Input* input = engine::Input::Get();
     if (input == nullptr) return;
-    // The first finger is the one that plays.
     for (const engine::PointerEvent& event : input->FrameEvents()) {
-        if (event.pointerId != 0) continue;
-        if (event.phase == engine::PointerPhase::Down) OnPointerDown();
-        if (event.phase == engine::PointerPhase::Up) OnPointerUp();
+        if (event.phase == engine::PointerPhase::Down && !_pointer) {
+            _pointer = event.pointerId;
+            OnPointerDown();
+        } else if (event.phase == engine::PointerPhase::Up && _pointer == event.pointerId) {
+            Release();
+        }
     }
+}
+
+void SwipeComponent::Release() {
+    _pointer.reset();
+    OnPointerUp();
 }
 
 void SwipeComponent::OnPointerDown() {

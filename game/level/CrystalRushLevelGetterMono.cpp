@@ -2,27 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "game/level/MapBuilder.h"
-#include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 #include "packages/diagnostics/Utils.h"
 
 namespace game::level {
 
-namespace {
-
-packages::screens::IBaseGameWrapper& Store(const engine::Ref<engine::Component>& wrapper) {
-    auto* w = sound::AsGameWrapper(wrapper);
-    if (!w) throw engine::NullReferenceError("CrystalRushLevelGetterMono has no game-state store");
-    return *w;
-}
-
-}  // namespace
-
-void CrystalRushLevelGetterMono::Awake() { _wrapper = sound::FindGameWrapper(*this); }
+void CrystalRushLevelGetterMono::Awake() { _wrapper = packages::screens::FindOrAddGameWrapper(*this); }
 
 int CrystalRushLevelGetterMono::CurrentScheme() {
     const int count = static_cast<int>(crystalLevel.size());
     if (count == 0) packages::diagnostics::Utils::LogAndCrash("No crystal colour schemes");
-    const int stored = Store(_wrapper).GetInt(NumberCrystalLevel, DefaultScheme);
+    const int stored = _wrapper->GetInt(NumberCrystalLevel, DefaultScheme);
     const int wrapped = ((stored % count) + count) % count;
     if (wrapped != stored) engine::Log::Warning(engine::Cat("Crystal scheme ", stored, " wrapped to ", wrapped));
     return wrapped;
@@ -36,7 +26,7 @@ void CrystalRushLevelGetterMono::NextColorScheme() {
     const auto* builder = GetComponent<MapBuilder>();
     if (!builder || !builder->isCrystalLevel()) return;
     const int next = CurrentScheme() + 1;
-    Store(_wrapper).SetInt(NumberCrystalLevel, next < static_cast<int>(crystalLevel.size()) ? next : 0);
+    _wrapper->SetInt(NumberCrystalLevel, next < static_cast<int>(crystalLevel.size()) ? next : 0);
 }
 
 }  // namespace game::level

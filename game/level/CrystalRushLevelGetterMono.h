@@ -6,6 +6,10 @@
 #include "engine/core/Ref.h"
 #include "game/level/CrystalRushLevelGetter.h"
 
+namespace packages::screens {
+class IBaseGameWrapper;
+}
+
 namespace game::level {
 
 class CrystalRushLevelGetterMono final : public engine::Behaviour, public CrystalRushLevelGetter {
@@ -22,7 +26,7 @@ public:
     std::vector<CrystalLevelProperty> crystalLevel;
 
 private:
-    engine::Ref<engine::Component> _wrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _wrapper;
 };
 
 }  // namespace game::level

@@ -6,7 +6,7 @@
 #include "game/ads/ZarvoAdsManager.h"
 #include "game/level/MapBuilder.h"
 #include "game/level/ResultStarsWrapper.h"
-#include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 #include "game/sound/LoopEnable.h"
 #include "game/sound/SoundController.h"
 #include "packages/analytics/AnalyticsManager.h"
@@ -20,7 +20,7 @@
 namespace game::level {
 
 void GameManager::Start() {
-    _wrapper = sound::FindGameWrapper(*this);
+    _wrapper = packages::screens::FindOrAddGameWrapper(*this);
     _loopEnable = engine::FindObjectOfType<sound::LoopEnable>();
     if (engine::SceneObject* missions = engine::FindWithTag(packages::screens::missions::MissionScreenDisplay::Tag)) {
         _dailyMissions = missions->GetComponent<packages::screens::missions::MissionScreenDisplay>();
@@ -28,7 +28,7 @@ void GameManager::Start() {
     _soundController = engine::FindObjectOfType<sound::SoundController>();
     _analyticsManager = engine::FindObjectOfType<packages::analytics::AnalyticsManager>();
     if (auto* loop = _loopEnable.Get()) {
-        if (auto* wrapper = sound::AsGameWrapper(_wrapper)) loop->TurnLoop(wrapper->GetSoundSettings());
+        if (auto* wrapper = _wrapper.Get()) loop->TurnLoop(wrapper->GetSoundSettings());
     }
     _mapBuilder = GetComponent<MapBuilder>();
     _zarvoAdsManager = GetComponent<ads::ZarvoAdsManager>();
@@ -40,7 +40,7 @@ void GameManager::Start() {
 }
 
 int GameManager::CurrentLevel() {
-    auto* wrapper = sound::AsGameWrapper(_wrapper);
+    auto* wrapper = _wrapper.Get();
     return wrapper ? wrapper->GetСurrentLevel() : 1;
 }
 
@@ -109,7 +109,7 @@ engine::Routine GameManager::FinalStateRoutine(int reward) {
         analytics->LevelFinished(level, ResultStarsWrapper::GetResultLevelStars(), std::to_string(reward));
     }
     if (level == AttributionLevel) {
-        platform::AttributionService::Shared().SendEvent("af_level_achieved", {{"af_level", std::to_string(level)}});
+        platform::AttributionService::Get().SendEvent("af_level_achieved", {{"af_level", std::to_string(level)}});
     }
 }
 

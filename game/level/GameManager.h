@@ -18,6 +18,7 @@ namespace packages::remoteconfig {
 class LunavexConfig;
 }
 namespace packages::screens {
+class IBaseGameWrapper;
 class LunaVexScreensManager;
 namespace missions {
 class MissionScreenDisplay;
@@ -79,7 +80,7 @@ private:
     engine::Ref<sound::LoopEnable> _loopEnable;
     std::shared_ptr<packages::remoteconfig::LunavexConfig> _lunavexConfig;
     engine::Ref<MapBuilder> _mapBuilder;
-    engine::Ref<engine::Component> _wrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _wrapper;
     int _failCount = 0;
     bool _gameStarted = false;
 };

@@ -55,8 +55,8 @@ LevelCompositionPtr LevelCompositionTable::Resolve(const CompositionRow& row, st
     return composition;
 }
 
-engine::AssetList LevelCompositionTable::Parse(std::string_view text, std::string_view folder) {
-    engine::AssetList list;
+std::vector<CompositionRow> LevelCompositionTable::Rows(std::string_view text) {
+    std::vector<CompositionRow> rows;
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
@@ -64,10 +64,18 @@ engine::AssetList LevelCompositionTable::Parse(std::string_view text, std::strin
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
         ++lineNumber;
         if (line.empty() || line == "\r" || line.front() == '#') continue;
-        const CompositionRow row = ParseRow(line);
+        rows.push_back(ParseRow(line));
+        rows.back().lineNumber = lineNumber;
+    }
+    return rows;
+}
+
+engine::AssetList LevelCompositionTable::Parse(std::string_view text, std::string_view folder) {
+    engine::AssetList list;
+    for (const CompositionRow& row : Rows(text)) {
         if (!row.valid) {
-            engine::Log::Error(engine::Cat("Composition table line ", lineNumber, " is malformed"));
-            list.push_back(engine::AssetReference::Make(engine::Cat("line ", lineNumber), {}));
+            engine::Log::Error(engine::Cat("Composition table line ", row.lineNumber, " is malformed"));
+            list.push_back(engine::AssetReference::Make(engine::Cat("line ", row.lineNumber), {}));
             continue;
         }
         std::string folderName(folder);

@@ -5,6 +5,7 @@
 // chest-room key. Lines starting with "#" and empty lines are skipped.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/AssetReference.h"
 #include "game/level/LevelComposition.h"
@@ -20,11 +21,14 @@ struct CompositionRow {
     bool shopFinish = false;
     std::string blocksSt;  // the identifiers, TAB-separated as authored
     bool valid = false;
+    int lineNumber = 0;  // in the table text, from 1; set by Rows
 };
 
 class LevelCompositionTable {
 public:
     static CompositionRow ParseRow(std::string_view line);
+    // Every composition line of a table text, in index order; malformed lines are kept, not valid.
+    static std::vector<CompositionRow> Rows(std::string_view text);
     // A malformed line keeps its index with a reference that loads nothing (logged).
     static engine::AssetList Parse(std::string_view text, std::string_view folder = GameObstaclesFolder);
     static engine::AssetList Load(std::string_view path = CompositionTablePath);

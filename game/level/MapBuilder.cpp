@@ -11,7 +11,7 @@
 #include "game/level/MapSegment.h"
 #include "game/level/NextLevelPreloadFactory.h"
 #include "game/level/WorldChose.h"
-#include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 #include "packages/diagnostics/Utils.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
 
@@ -19,21 +19,15 @@ namespace game::level {
 
 namespace {
 
-packages::screens::IBaseGameWrapper& Wrapper(const engine::Ref<engine::Component>& wrapper) {
-    auto* w = sound::AsGameWrapper(wrapper);
-    if (!w) throw engine::NullReferenceError("MapBuilder has no game-state store");
-    return *w;
-}
-
 engine::Vec3 LocalEnd(const MapSegment& segment) {
     return segment.EndPos ? segment.EndPos->LocalPosition() : engine::Vec3{};
 }
 
 }  // namespace
 
-void MapBuilder::Awake() { _wrapper = sound::FindGameWrapper(*this); }
+void MapBuilder::Awake() { _wrapper = packages::screens::FindOrAddGameWrapper(*this); }
 
-int MapBuilder::CurrentLevel() const { return Wrapper(_wrapper).GetСurrentLevel(); }
+int MapBuilder::CurrentLevel() const { return _wrapper->GetСurrentLevel(); }
 
 bool MapBuilder::CheckShopFinishLevelIndex(int levelIndex_) const { return IsShopLevel(levelIndex_, _shopLevelStart); }
 
@@ -147,7 +141,7 @@ void MapBuilder::SetKey(engine::SceneObject& pos) {
 }
 
 MapSegment& MapBuilder::SetFinishBlock(float x, float y) {
-    const int lastShop = Wrapper(_wrapper).GetInt(LastShopSegmentPrefs, 0);
+    const int lastShop = _wrapper->GetInt(LastShopSegmentPrefs, 0);
     const FinishChoice choice = ChooseFinish(CurrentLevel(), _shopLevelStart, lastShop,
                                              static_cast<int>(_baseFinishBlock.size()),
                                              static_cast<int>(_combinedFinishBlock.size()));

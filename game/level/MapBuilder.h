@@ -83,7 +83,7 @@ private:
     MapSegment& Place(const engine::Template& segment, float x, float y);
     void MoveBillboard(const engine::Ref<engine::SceneObject>& board, float x, float y);
 
-    engine::Ref<engine::Component> _wrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _wrapper;
     bool _keyAdded = false;
     int levelIndex = 0;
     std::shared_ptr<packages::remoteconfig::LunavexConfig> _lunavexConfig;

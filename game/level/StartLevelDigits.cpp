@@ -7,11 +7,11 @@
 #include "engine/core/World.h"
 #include "game/cutting/ColorSet.h"
 #include "game/level/MapSegment.h"
-#include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 
 namespace game::level {
 
-void StartLevelDigits::Awake() { _wrapper = sound::FindGameWrapper(*this); }
+void StartLevelDigits::Awake() { _wrapper = packages::screens::FindOrAddGameWrapper(*this); }
 
 void StartLevelDigits::Start() {
     _block_1 = engine::Resources::LoadAll(DigitsSegmentsFolder);
@@ -19,9 +19,7 @@ void StartLevelDigits::Start() {
         engine::Log::Error(engine::Cat("\"DigitsSegments\" holds ", _block_1.size(), " digit templates, not 10"));
         return;
     }
-    auto* wrapper = sound::AsGameWrapper(_wrapper);
-    if (!wrapper) throw engine::NullReferenceError("StartLevelDigits has no game-state store");
-    const std::string digits = std::to_string(wrapper->GetСurrentLevel());
+    const std::string digits = std::to_string(_wrapper->GetСurrentLevel());
     for (const char c : digits) {
         if (c < '0' || c > '9') continue;
         engine::SceneObject& digit = engine::Instantiate(_block_1[static_cast<std::size_t>(c - '0')], _endPos,

@@ -8,6 +8,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
 
+namespace packages::screens {
+class IBaseGameWrapper;
+}
+
 namespace game::level {
 
 inline constexpr const char* DigitsSegmentsFolder = "DigitsSegments";
@@ -24,7 +28,7 @@ public:
 
 private:
     std::vector<engine::Template> _block_1;
-    engine::Ref<engine::Component> _wrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _wrapper;
 };
 
 }  // namespace game::level

@@ -18,7 +18,9 @@ void ObstacleCubeCounter::Start() {
 
 void ObstacleCubeCounter::RemoveCube() {
     --_cubeCount;
-    if (_cubeCount > 0) return;
+    if (_cubeCount > 0 || _fullyCut) return;
+    // Told once: a cube counted twice (or a late crystal) must not replay the obstacle's reaction.
+    _fullyCut = true;
     // The reaction may be gone with its object; a dead handle means nobody is told.
     if (auto* reaction = _allCubesCut.Get()) reaction->FullyCut();
 }

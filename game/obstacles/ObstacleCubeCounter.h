@@ -16,11 +16,13 @@ public:
     void RemoveCube() override;
 
     int CubeCount() const { return _cubeCount; }
+    bool FullyCutDone() const { return _fullyCut; }
 
     engine::Ref<engine::SceneObject> allCubesCutObject;
 
 private:
     int _cubeCount = 0;
+    bool _fullyCut = false;
     engine::Ref<IAllCubesCut> _allCubesCut;  // found on allCubesCutObject
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 #include "packages/availability/HapticEligibility.h"
 #include "packages/remote-config/LunavexConfig.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
@@ -16,7 +17,7 @@ namespace game::sound {
 
 ASMRController::~ASMRController() { JoinWorker(); }
 
-void ASMRController::Awake() { _gameWrapper = FindGameWrapper(*this); }
+void ASMRController::Awake() { _gameWrapper = packages::screens::FindOrAddGameWrapper(*this); }
 
 void ASMRController::Start() {
     _audioSource = GetComponent<engine::AudioSource>();
@@ -36,15 +37,9 @@ void ASMRController::OnDestroy() {
     JoinWorker();
 }
 
-bool ASMRController::SoundOn() {
-    auto* wrapper = AsGameWrapper(_gameWrapper);
-    return wrapper != nullptr && wrapper->GetSoundSettings();
-}
+bool ASMRController::SoundOn() { return sound::SoundOn(_gameWrapper); }
 
-bool ASMRController::HapticOn() {
-    auto* wrapper = AsGameWrapper(_gameWrapper);
-    return wrapper != nullptr && wrapper->GetHapticSettings();
-}
+bool ASMRController::HapticOn() { return sound::HapticOn(_gameWrapper); }
 
 void ASMRController::PlayWithThrottle(const engine::AudioClipPtr& clip, float pitch) {
     if (!SoundOn() || _soundTimer >= 0) return;
@@ -61,7 +56,7 @@ void ASMRController::PlayCristallSound() { PlayWithThrottle(_audioCristall, 1.0f
 
 void ASMRController::PlayHaptic() {
     if (!HapticOn() || _hapticTimer >= 0) return;
-    platform::Haptics::Shared().Selection();
+    platform::Haptics::Get().Selection();
     _hapticTimer = HapticInterval;
 }
 
@@ -94,15 +89,16 @@ void ASMRController::PlayContinuousHaptic() {
     const ContinuousSettings settings{_lunavexConfig->ConfigContinuousHapticIntensity(),
                                       _lunavexConfig->ConfigContinuousHapticSharpness(),
                                       _lunavexConfig->ConfigContinuousHapticDuration()};
-    _worker = std::thread([this, settings] { RunWorker(settings); });
+    platform::Haptics& haptics = platform::Haptics::Get();  // on the main thread, which owns the world
+    _worker = std::thread([this, settings, &haptics] { RunWorker(settings, haptics); });
 }
 
-void ASMRController::RunWorker(ContinuousSettings settings) {
+void ASMRController::RunWorker(ContinuousSettings settings, platform::Haptics& haptics) {
     {
         const std::lock_guard lock(_object);
         if (_startRequested && !_continuousHapticRunning.load()) {
             _continuousHapticRunning.store(true);
-            platform::Haptics::Shared().Continuous(settings.intensity, settings.sharpness, settings.duration);
+            haptics.Continuous(settings.intensity, settings.sharpness, settings.duration);
         }
         _startRequested = false;
     }
@@ -114,7 +110,7 @@ void ASMRController::StopContinuousHaptic() {
     _continuousHapticRunning.store(false);
     _startRequested = false;
     if (_deviceContinuousHapticEligible) {
-        platform::Haptics::Shared().StopContinuous();
+        platform::Haptics::Get().StopContinuous();
     }
     if (_vibrationCoroutine) {
         StopRoutine(_vibrationCoroutine);
@@ -132,7 +128,7 @@ engine::Routine ASMRController::Vibrate() {
     int count = 0;
     for (;;) {
         if (count >= skip) {
-            platform::Haptics::Shared().LightImpact();
+            platform::Haptics::Get().LightImpact();
             if (!_continuousHapticRunning.load()) co_return;
             count = 0;
         }

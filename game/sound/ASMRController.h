@@ -19,6 +19,13 @@ namespace packages::remoteconfig {
 class LunavexConfig;
 }
 
+namespace platform {
+class Haptics;
+}
+namespace packages::screens {
+class IBaseGameWrapper;
+}
+
 namespace game::sound {
 
 class ASMRController final : public engine::Behaviour {
@@ -61,7 +68,7 @@ private:
     void PlayWithThrottle(const engine::AudioClipPtr& clip, float pitch);
     bool SoundOn();
     bool HapticOn();
-    void RunWorker(ContinuousSettings settings);
+    void RunWorker(ContinuousSettings settings, platform::Haptics& haptics);
     engine::Routine Vibrate();
     int FramesSkip() const;
 
@@ -80,7 +87,7 @@ private:
     bool _startRequested = false;
     std::thread _worker;
     std::atomic<bool> _workerBusy{false};
-    engine::Ref<engine::Component> _gameWrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _gameWrapper;
 };
 
 }  // namespace game::sound

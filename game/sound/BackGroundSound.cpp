@@ -4,12 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 #include "packages/remote-config/LunavexConfig.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
 
 namespace game::sound {
 
-void BackGroundSound::Awake() { _gameWrapper = FindGameWrapper(*this); }
+void BackGroundSound::Awake() { _gameWrapper = packages::screens::FindOrAddGameWrapper(*this); }
 
 void BackGroundSound::Start() {
     _loopNumber = engine::Preferences::GetInt(LoopNumProperty, 0);
@@ -30,8 +31,7 @@ void BackGroundSound::PlayMusic(bool isSoundEnabledbySettings) { StartRoutine(Pl
 void BackGroundSound::ChangeLoop(int num) {
     engine::Preferences::SetInt(LoopNumProperty, num);
     _loopNumber = engine::Preferences::GetInt(LoopNumProperty, 0);
-    auto* wrapper = AsGameWrapper(_gameWrapper);
-    PlayMusic(wrapper != nullptr && wrapper->GetSoundSettings());
+    PlayMusic(SoundOn(_gameWrapper));
 }
 
 engine::Routine BackGroundSound::PlayAfterDelay(bool isSoundEnabledbySettings) {

@@ -16,6 +16,10 @@ namespace packages::remoteconfig {
 class LunavexConfig;
 }
 
+namespace packages::screens {
+class IBaseGameWrapper;
+}
+
 namespace game::sound {
 
 class BackGroundSound final : public engine::Behaviour {
@@ -45,7 +49,7 @@ private:
     std::vector<engine::AudioClipPtr> _loops;
     engine::AudioClipPtr _crystaslLoop;
     engine::Ref<engine::AudioSource> _audioSource;
-    engine::Ref<engine::Component> _gameWrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _gameWrapper;
 };
 
 }  // namespace game::sound

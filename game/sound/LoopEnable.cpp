@@ -3,16 +3,16 @@
 #include "engine/core/World.h"
 #include "game/sound/BackGroundSound.h"
 #include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 
 namespace game::sound {
 
-void LoopEnable::Awake() { _gameWrapper = FindGameWrapper(*this); }
+void LoopEnable::Awake() { _gameWrapper = packages::screens::FindOrAddGameWrapper(*this); }
 
 void LoopEnable::TurnLoop(bool enable) { StartRoutine(PlayAtEndOfFrame(enable)); }
 
 void LoopEnable::PlayLoopWithSoundSettings() {
-    auto* wrapper = AsGameWrapper(_gameWrapper);
-    TurnLoop(wrapper != nullptr && wrapper->GetSoundSettings());
+    TurnLoop(SoundOn(_gameWrapper));
 }
 
 void LoopEnable::ChangeLoop(int num) { StartRoutine(ChangeAtEndOfFrame(num)); }

@@ -5,6 +5,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+namespace packages::screens {
+class IBaseGameWrapper;
+}
+
 namespace game::sound {
 
 class BackGroundSound;
@@ -26,7 +30,7 @@ private:
     BackGroundSound* Music();
 
     engine::Ref<BackGroundSound> _backGroundSound;
-    engine::Ref<engine::Component> _gameWrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _gameWrapper;
 };
 
 }  // namespace game::sound

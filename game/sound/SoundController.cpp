@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "game/sound/GameSettings.h"
+#include "packages/screens/BaseGameWrapper.h"
 #include "platform/haptics/Haptics.h"
 
 namespace game::sound {
@@ -22,7 +23,7 @@ SoundController::SoundController(Clips clips)
 
 void SoundController::Awake() {
     Instance = Self<SoundController>();
-    _gameWrapper = FindGameWrapper(*this);
+    _gameWrapper = packages::screens::FindOrAddGameWrapper(*this);
 }
 
 void SoundController::Start() {
@@ -34,15 +35,9 @@ void SoundController::Start() {
     _audioSource.emplace_back(own);
 }
 
-bool SoundController::SoundOn() {
-    auto* wrapper = AsGameWrapper(_gameWrapper);
-    return wrapper != nullptr && wrapper->GetSoundSettings();
-}
+bool SoundController::SoundOn() { return sound::SoundOn(_gameWrapper); }
 
-bool SoundController::HapticOn() {
-    auto* wrapper = AsGameWrapper(_gameWrapper);
-    return wrapper != nullptr && wrapper->GetHapticSettings();
-}
+bool SoundController::HapticOn() { return sound::HapticOn(_gameWrapper); }
 
 engine::AudioSource& SoundController::FreeSource() {
     for (const auto& source : _audioSource) {
@@ -82,7 +77,7 @@ void SoundController::BreakSound() { PlayEffect(_breakSound, 1, 0.4f); }
 void SoundController::HostageSound() { PlayEffect(_hostageSound, 1, 0.4f); }
 
 void SoundController::CrystalSound(bool haptic) {
-    if (haptic && HapticOn()) platform::Haptics::Shared().Selection();
+    if (haptic && HapticOn()) platform::Haptics::Get().Selection();
     PlayEffect(RandomClip(_crystalSound), engine::Random::Range(1.0f, 1.5f), 0.5f);
 }
 

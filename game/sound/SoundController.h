@@ -11,6 +11,10 @@ namespace engine {
 class AudioSource;
 }
 
+namespace packages::screens {
+class IBaseGameWrapper;
+}
+
 namespace game::sound {
 
 class SoundController final : public engine::Behaviour {
@@ -70,7 +74,7 @@ private:
     engine::AudioClipPtr _hostageSound;
     engine::AudioClipPtr _returnInGameSound;
     std::vector<engine::AudioClipPtr> _crystalSound;
-    engine::Ref<engine::Component> _gameWrapper;
+    engine::Ref<packages::screens::IBaseGameWrapper> _gameWrapper;
 };
 
 }  // namespace game::sound

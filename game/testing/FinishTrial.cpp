@@ -57,7 +57,8 @@ FinishOutcome PlayFinishThrow(Game& game, const FinishThrow& shot) {
     FinishOutcome outcome;
     auto* manager = game.Find<level::GameManager>();
     if (manager == nullptr) return outcome;
-    manager->finished.AddListener([&outcome](int reward) { outcome.reward = reward; });
+    // Removed on return, so a later win of the same scene does not write into the gone outcome.
+    const engine::Subscription rewardSeen = manager->finished.Subscribe([&outcome](int reward) { outcome.reward = reward; });
 
     const auto placed = [&] {
         const auto* zone = game.Find<finish::FinishStart>();

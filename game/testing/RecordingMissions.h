@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "packages/screens/missions/IMissionsContainer.h"
+#include "packages/screens/missions/MissionsForDayContainer.h"
 
 namespace game::testing {
 
@@ -18,8 +19,17 @@ public:
     }
     int Reported(MissionType type) const { return _reported[static_cast<std::size_t>(type)]; }
 
+    packages::screens::missions::MissionsForDayContainer& GetMissionsForDayContainer() override { return _container; }
+    void SetMissionsForDayContainer(packages::screens::missions::MissionsForDayContainer container) override {
+        _container = std::move(container);
+    }
+    void SaveMissionData() override {}
+    void NextDay() override {}
+    void CheckNextDay() override {}
+
 private:
     std::array<int, TypeCount> _reported{};
+    packages::screens::missions::MissionsForDayContainer _container;
 };
 
 }  // namespace game::testing

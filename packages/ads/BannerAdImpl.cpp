@@ -7,37 +7,27 @@
 namespace packages::ads {
 
 void BannerAdImpl::Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
+    if (!_subscriptions.empty()) return;
     _analyticsManager = engine::FindObjectOfType<analytics::IAnalytics>();
     auto& events = _mediation->Banner;
-    _loaded = events.OnAdLoadedEvent.AddListener([](const std::string&, const platform::AdInfo&) {
+    _subscriptions.push_back(events.OnAdLoadedEvent.Subscribe([](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("BannerAdLoadedEvent");
-    });
-    _loadFailed = events.OnAdLoadFailedEvent.AddListener([](const std::string&, const platform::AdErrorInfo& error) {
+    }));
+    _subscriptions.push_back(events.OnAdLoadFailedEvent.Subscribe([](const std::string&, const platform::AdErrorInfo& error) {
         engine::Log::Info(engine::Cat("BannerAdLoadFailedEvent(code: ", error.code, ", description: ", error.message));
-    });
-    _clicked = events.OnAdClickedEvent.AddListener([this](const std::string&, const platform::AdInfo&) {
+    }));
+    _subscriptions.push_back(events.OnAdClickedEvent.Subscribe([this](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("BannerAdClickedEvent");
         Report(_analyticsManager, &analytics::IAnalytics::BannerClicked);
-    });
-    _expanded = events.OnAdExpandedEvent.AddListener([](const std::string&, const platform::AdInfo&) {
+    }));
+    _subscriptions.push_back(events.OnAdExpandedEvent.Subscribe([](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("BannerAdScreenPresentedEvent");
-    });
-    _collapsed = events.OnAdCollapsedEvent.AddListener([](const std::string&, const platform::AdInfo&) {
+    }));
+    _subscriptions.push_back(events.OnAdCollapsedEvent.Subscribe([](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("BannerAdScreenDismissedEvent");
-    });
+    }));
 }
 
-void BannerAdImpl::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    auto& events = _mediation->Banner;
-    events.OnAdLoadedEvent.RemoveListener(_loaded);
-    events.OnAdLoadFailedEvent.RemoveListener(_loadFailed);
-    events.OnAdClickedEvent.RemoveListener(_clicked);
-    events.OnAdExpandedEvent.RemoveListener(_expanded);
-    events.OnAdCollapsedEvent.RemoveListener(_collapsed);
-}
+void BannerAdImpl::Unsubscribe() { _subscriptions.clear(); }
 
 }  // namespace packages::ads

@@ -1,5 +1,7 @@
 #pragma once
 // The banner's event handlers.
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "packages/ads/AdActions.h"
 #include "platform/ads/AdMediation.h"
@@ -11,7 +13,6 @@ public:
     explicit BannerAdImpl(platform::AdMediation& mediation) : _mediation(&mediation) {}
     BannerAdImpl(const BannerAdImpl&) = delete;
     BannerAdImpl& operator=(const BannerAdImpl&) = delete;
-    ~BannerAdImpl() { Unsubscribe(); }
 
     // Takes the analytics facade found in the scene; subscribing twice adds nothing.
     void Subscribe();
@@ -20,8 +21,7 @@ public:
 private:
     platform::AdMediation* _mediation;  // a service of the world, which outlives the facade
     Analytics _analyticsManager;
-    bool _subscribed = false;
-    engine::ListenerId _loaded = 0, _loadFailed = 0, _clicked = 0, _expanded = 0, _collapsed = 0;
+    std::vector<engine::Subscription> _subscriptions;  // last, so they go before what the listeners use
 };
 
 }  // namespace packages::ads

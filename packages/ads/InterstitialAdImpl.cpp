@@ -10,57 +10,45 @@
 namespace packages::ads {
 
 void InterstitialAdImpl::Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
+    if (!_subscriptions.empty()) return;
     engine::SceneObject* object = engine::Find("AnalyticsManager");
     _analyticsManager = object ? object->GetComponent<analytics::IAnalytics>() : nullptr;
     auto& events = _mediation->Interstitial;
-    _loaded = events.OnAdLoadedEvent.AddListener([](const std::string&, const platform::AdInfo&) {
+    _subscriptions.push_back(events.OnAdLoadedEvent.Subscribe([](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("InterstitialAdReadyEvent()");
-    });
-    _loadFailed = events.OnAdLoadFailedEvent.AddListener([](const std::string&, const platform::AdErrorInfo& error) {
+    }));
+    _subscriptions.push_back(events.OnAdLoadFailedEvent.Subscribe([](const std::string&, const platform::AdErrorInfo& error) {
         engine::Log::Info(engine::Cat("InterstitialAdLoadFailedEvent: (", error.code, ", \"", error.message, "\", ",
                                       error.adLoadFailureInfo, ")"));
-    });
-    _shown = events.OnAdDisplayedEvent.AddListener([this](const std::string&, const platform::AdInfo&) {
+    }));
+    _subscriptions.push_back(events.OnAdDisplayedEvent.Subscribe([this](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("InterstitialAdShowSucceededEvent");
         Report(_analyticsManager, &analytics::IAnalytics::InterstitialShown);
-    });
-    _displayFailed = events.OnAdDisplayFailedEvent.AddListener(
+    }));
+    _subscriptions.push_back(events.OnAdDisplayFailedEvent.Subscribe(
         [this](const std::string&, const platform::AdErrorInfo& error, const platform::AdInfo&) {
             engine::Log::Info(engine::Cat("InterstitialAdShowFailedEvent: (", error.code, ", \"", error.message, "\", ",
                                           error.adLoadFailureInfo, ")"));
             RunAction();
-        });
-    _clicked = events.OnAdClickedEvent.AddListener([this](const std::string&, const platform::AdInfo&) {
+        }));
+    _subscriptions.push_back(events.OnAdClickedEvent.Subscribe([this](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("InterstitialAdClickedEvent");
         _isShowingInterstitialAd = false;
         Report(_analyticsManager, &analytics::IAnalytics::InterstitialClicked);
-    });
-    _opened = events.OnAdDisplayedEvent.AddListener([this](const std::string&, const platform::AdInfo&) {
+    }));
+    _subscriptions.push_back(events.OnAdDisplayedEvent.Subscribe([this](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("InterstitialAdOpenedEvent");
         _isShowingInterstitialAd = true;
         RunAction();
-    });
-    _hidden = events.OnAdHiddenEvent.AddListener([this](const std::string&, const platform::AdInfo&) {
+    }));
+    _subscriptions.push_back(events.OnAdHiddenEvent.Subscribe([this](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("InterstitialAdClosedEvent");
         _isShowingInterstitialAd = false;
         _mediation->LoadInterstitial(AdUnits::Interstitial());
-    });
+    }));
 }
 
-void InterstitialAdImpl::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    auto& events = _mediation->Interstitial;
-    events.OnAdLoadedEvent.RemoveListener(_loaded);
-    events.OnAdLoadFailedEvent.RemoveListener(_loadFailed);
-    events.OnAdDisplayedEvent.RemoveListener(_shown);
-    events.OnAdDisplayFailedEvent.RemoveListener(_displayFailed);
-    events.OnAdClickedEvent.RemoveListener(_clicked);
-    events.OnAdDisplayedEvent.RemoveListener(_opened);
-    events.OnAdHiddenEvent.RemoveListener(_hidden);
-}
+void InterstitialAdImpl::Unsubscribe() { _subscriptions.clear(); }
 
 void InterstitialAdImpl::RunAction() {
     // Forgotten before it runs, so a second event of the same show, or an action that starts

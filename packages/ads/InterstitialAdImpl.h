@@ -2,6 +2,7 @@
 // The interstitial's event handlers and its show. The caller's action runs exactly once per show:
 // when the ad opens, when showing fails, or at once when no ad is ready; then it is forgotten.
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "packages/ads/AdActions.h"
@@ -14,7 +15,6 @@ public:
     explicit InterstitialAdImpl(platform::AdMediation& mediation) : _mediation(&mediation) {}
     InterstitialAdImpl(const InterstitialAdImpl&) = delete;
     InterstitialAdImpl& operator=(const InterstitialAdImpl&) = delete;
-    ~InterstitialAdImpl() { Unsubscribe(); }
 
     // Takes the analytics facade from "AnalyticsManager"; subscribing twice adds nothing.
     void Subscribe();
@@ -30,9 +30,7 @@ private:
     Analytics _analyticsManager;
     AdAction _interstitialFinishDelegate;
     bool _isShowingInterstitialAd = false;
-    bool _subscribed = false;
-    engine::ListenerId _loaded = 0, _loadFailed = 0, _shown = 0, _displayFailed = 0, _clicked = 0, _opened = 0,
-                       _hidden = 0;
+    std::vector<engine::Subscription> _subscriptions;  // last, so they go before what the listeners use
 };
 
 }  // namespace packages::ads

@@ -10,51 +10,40 @@
 namespace packages::ads {
 
 void RewardedAdImpl::Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
+    if (!_subscriptions.empty()) return;
     engine::SceneObject* object = engine::Find("AnalyticsManager");
     _analyticsManager = object ? object->GetComponent<analytics::IAnalytics>() : nullptr;
     auto& events = _mediation->Rewarded;
-    _opened = events.OnAdDisplayedEvent.AddListener([](const std::string&, const platform::AdInfo&) {
+    _subscriptions.push_back(events.OnAdDisplayedEvent.Subscribe([](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("RewardedVideoAdOpenedEvent");
-    });
-    _hidden = events.OnAdHiddenEvent.AddListener([this](const std::string&, const platform::AdInfo&) {
+    }));
+    _subscriptions.push_back(events.OnAdHiddenEvent.Subscribe([this](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("RewardedVideoAdClosedEvent");
         if (_pendingSuccessfulRewardedAd) Finish();
-    });
-    _loaded = events.OnAdLoadedEvent.AddListener([](const std::string&, const platform::AdInfo&) {
+    }));
+    _subscriptions.push_back(events.OnAdLoadedEvent.Subscribe([](const std::string&, const platform::AdInfo&) {
         engine::Log::Info("RewardedVideoAvailabilityChangedEvent(true)");
-    });
-    _rewarded = events.OnAdReceivedRewardEvent.AddListener(
+    }));
+    _subscriptions.push_back(events.OnAdReceivedRewardEvent.Subscribe(
         [this](const std::string&, const platform::AdReward&, const platform::AdInfo& info) {
             engine::Log::Info(engine::Cat("RewardedVideoAdRewardedEvent: ", info.revenue, ", ", info.placement, ", ", info.networkName));
             _pendingSuccessfulRewardedAd = true;
-        });
-    _displayFailed = events.OnAdDisplayFailedEvent.AddListener(
+        }));
+    _subscriptions.push_back(events.OnAdDisplayFailedEvent.Subscribe(
         [this](const std::string&, const platform::AdErrorInfo& error, const platform::AdInfo&) {
             engine::Log::Info(engine::Cat("RewardedVideoAdShowFailedEvent: (", error.code, ", \"", error.message, "\", ",
                                           error.adLoadFailureInfo, ")"));
             _rewardedFinishDelegate = {};
             _pendingSuccessfulRewardedAd = false;
             if (auto notGranted = std::exchange(_rewardedNotGrantedDelegate, {})) notGranted();
-        });
-    _clicked = events.OnAdClickedEvent.AddListener([this](const std::string&, const platform::AdInfo& info) {
+        }));
+    _subscriptions.push_back(events.OnAdClickedEvent.Subscribe([this](const std::string&, const platform::AdInfo& info) {
         engine::Log::Info(engine::Cat("RewardedVideoAdClickedEvent: ", info.revenue, ", ", info.placement, ", ", info.networkName));
         Report(_analyticsManager, &analytics::IAnalytics::RewardedClicked);
-    });
+    }));
 }
 
-void RewardedAdImpl::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    auto& events = _mediation->Rewarded;
-    events.OnAdDisplayedEvent.RemoveListener(_opened);
-    events.OnAdHiddenEvent.RemoveListener(_hidden);
-    events.OnAdLoadedEvent.RemoveListener(_loaded);
-    events.OnAdReceivedRewardEvent.RemoveListener(_rewarded);
-    events.OnAdDisplayFailedEvent.RemoveListener(_displayFailed);
-    events.OnAdClickedEvent.RemoveListener(_clicked);
-}
+void RewardedAdImpl::Unsubscribe() { _subscriptions.clear(); }
 
 void RewardedAdImpl::ShowRewardPrivate(const std::string& adName, AdAction action, AdAction notGranted) {
     engine::Log::Info(engine::Cat("Showing rewarded video. Action = ", Describe(adName, action)));

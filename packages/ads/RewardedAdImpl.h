@@ -3,6 +3,7 @@
 // granted its reward has closed, once: the granted flag and the action are cleared as it pays.
 // When showing fails, the caller's "not granted" action runs instead.
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "packages/ads/AdActions.h"
@@ -15,7 +16,6 @@ public:
     explicit RewardedAdImpl(platform::AdMediation& mediation) : _mediation(&mediation) {}
     RewardedAdImpl(const RewardedAdImpl&) = delete;
     RewardedAdImpl& operator=(const RewardedAdImpl&) = delete;
-    ~RewardedAdImpl() { Unsubscribe(); }
 
     // Takes the analytics facade from "AnalyticsManager"; subscribing twice adds nothing.
     void Subscribe();
@@ -33,8 +33,7 @@ private:
     AdAction _rewardedNotGrantedDelegate;
     bool _reverseReward = false;
     bool _pendingSuccessfulRewardedAd = false;
-    bool _subscribed = false;
-    engine::ListenerId _opened = 0, _hidden = 0, _loaded = 0, _rewarded = 0, _displayFailed = 0, _clicked = 0;
+    std::vector<engine::Subscription> _subscriptions;  // last, so they go before what the listeners use
 };
 
 }  // namespace packages::ads

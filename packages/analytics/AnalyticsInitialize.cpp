@@ -21,7 +21,7 @@ void InitializaerPresenterImpl::Init(const std::string& key, bool disabled) {
 
 void ProductAnalyticsInit::Run(const availability::HapticEligibility& hapticEligibility, bool developmentBuild) const {
     if (_productAnalyticsDisabled) return;
-    auto& service = platform::ProductAnalyticsService::Shared();
+    auto& service = platform::ProductAnalyticsService::Get();
     if (developmentBuild) service.SetLogging(true);
     service.Initialize(_productAnalyticsKey);
     service.SetOnceUserProperty(UserProperties::UserContinuousHapticEligible,

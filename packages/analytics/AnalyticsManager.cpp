@@ -48,7 +48,7 @@ void AnalyticsManager::Send(const std::string& name, const EventParameters& para
 }
 
 void AnalyticsManager::SendSocialLevelEvent(const char* name, int level) {
-    platform::SocialSdk::Shared().LogAppEvent(name, std::nullopt, {{"Level Number", level}});
+    platform::SocialSdk::Get().LogAppEvent(name, std::nullopt, {{"Level Number", level}});
 }
 
 void AnalyticsManager::LevelFinished(int level, int resultStars, const std::string& result) {
@@ -180,7 +180,7 @@ void AnalyticsManager::UnlockRandomClicked(const std::string& item, int price) {
 void AnalyticsManager::UnlockRandomClicked(const std::string& item, int price, const std::string& skinType, int skinId,
                                            int level) {
     Send(Events::UnlockRandomClicked, {{"item", item}, {"price", price}});
-    platform::SocialSdk::Shared().LogAppEvent(Events::UnlockRandomClicked, std::nullopt,
+    platform::SocialSdk::Get().LogAppEvent(Events::UnlockRandomClicked, std::nullopt,
                                               {{"Level Number", level}, {"Type", skinType}, {"ID", skinId}});
 }
 

@@ -48,7 +48,7 @@ bool PlatformAnalytics::Ready() const {
 
 void PlatformAnalytics::SetUserProperty(const std::string& key, const std::string& value) {
     if (!Ready()) return;
-    platform::PlatformServicesAnalytics::Shared().SetUserProperty(
+    platform::PlatformServicesAnalytics::Get().SetUserProperty(
         PlatformAnalyticsExtensions::NormalizeUserPropertyKeyName(key), value);
 }
 
@@ -68,7 +68,7 @@ void PlatformAnalytics::LogEvent(const std::string& eventName, const EventParame
         journal.push_back({std::move(name), sent[i].value});
     }
     const std::string name = PlatformAnalyticsExtensions::NormalizeEventKeyName(eventName);
-    platform::PlatformServicesAnalytics::Shared().LogEvent(name, sent);
+    platform::PlatformServicesAnalytics::Get().LogEvent(name, sent);
     AnalyticsJournal::Append(BackendName, name, journal);
 }
 

@@ -6,15 +6,15 @@
 namespace packages::analytics {
 
 void ProductAnalytics::SetUserProperty(const std::string& key, const std::string& value) {
-    platform::ProductAnalyticsService::Shared().SetUserProperty(key, value);
+    platform::ProductAnalyticsService::Get().SetUserProperty(key, value);
 }
 
 void ProductAnalytics::SetOnceUserProperty(const std::string& key, const std::string& value) {
-    platform::ProductAnalyticsService::Shared().SetOnceUserProperty(key, value);
+    platform::ProductAnalyticsService::Get().SetOnceUserProperty(key, value);
 }
 
 void ProductAnalytics::LogEvent(const std::string& eventName, const EventParameters& parameters) {
-    platform::ProductAnalyticsService::Shared().LogEvent(eventName, parameters);
+    platform::ProductAnalyticsService::Get().LogEvent(eventName, parameters);
     AnalyticsJournal::Append(BackendName, eventName, parameters);
 }
 

@@ -14,15 +14,16 @@ std::string Capitalised(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 void ServicesAvailabilityComponent::Awake() {
-    // The state is shared with the worker, so it outlives this component.
-    platform::DependencyCheck::Get().CheckAndFixDependenciesAsync([state = _state](platform::DependencyStatus status) {
+    // The state is shared with the worker, so it outlives this component. The service is taken here, on
+    // the main thread; the world waits for the worker before its services go.
+    platform::PlatformServicesAnalytics& sdk = platform::PlatformServicesAnalytics::Get();
+    platform::DependencyCheck::Get().CheckAndFixDependenciesAsync([state = _state, &sdk](platform::DependencyStatus status) {
         if (status != platform::DependencyStatus::Available) {
             state->initialized.store(false, std::memory_order_release);
             engine::Log::Error(engine::Cat("Could not resolve all platform services dependencies: ", platform::ToString(status)));
             return;
         }
         const auto haptics = HapticEligibilityFactory::Find();
-        platform::PlatformServicesAnalytics& sdk = platform::PlatformServicesAnalytics::Shared();
         sdk.SetAnalyticsCollectionEnabled(true);
         sdk.SetUserProperty(kContinuousHapticProperty, Capitalised(haptics->Continuous()));
         sdk.SetUserProperty(kSimpleHapticProperty, Capitalised(haptics->SimpleIOS()));

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/assets/TextResources.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Json.h"
@@ -20,15 +21,6 @@ std::filesystem::path ExecutableFolder() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::filesystem::path() : exe.parent_path();
-}
-
-std::filesystem::path AssetsFolder() {
-    if (const char* dir = std::getenv("ZARVO_ASSETS_DIR"); dir != nullptr && *dir != '\0') return dir;
-#ifdef ZARVO_SOURCE_DIR
-    return std::filesystem::path(ZARVO_SOURCE_DIR) / "assets";
-#else
-    return {};
-#endif
 }
 
 // The text of the first resource that exists; nothing when none does.
@@ -53,7 +45,7 @@ std::vector<std::filesystem::path> BuildManifestProvider::ResourceLocations() {
     }
     std::vector<std::filesystem::path> locations;
     if (auto exe = ExecutableFolder(); !exe.empty()) locations.push_back(exe / kResourceName);
-    if (auto assets = AssetsFolder(); !assets.empty()) locations.push_back(assets / kResourceName);
+    if (auto assets = engine::TextResources::Root(); !assets.empty()) locations.push_back(assets / kResourceName);
     return locations;
 }
 

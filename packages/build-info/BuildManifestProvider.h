@@ -20,7 +20,7 @@ public:
     static bool IsDistributionBuild();
 
     // Where the resource is looked for, in order: beside the executable, then the assets folder
-    // ($ZARVO_ASSETS_DIR, else the source tree's assets/).
+    // (engine::TextResources::Root).
     static std::vector<std::filesystem::path> ResourceLocations();
 
     // Parses a manifest text; only "buildNumber" and "cloudBuildTargetName" are read.

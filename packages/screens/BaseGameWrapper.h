@@ -46,4 +46,8 @@ private:
 // Adds without wrapping around: the 64-bit sum is saturated to the 32-bit range.
 int SaturatingAdd(int a, int b);
 
+// The game-state store on the component's own object, or a store added there when the object has none
+// (scenes without a screens manager).
+engine::Ref<IBaseGameWrapper> FindOrAddGameWrapper(engine::Component& self);
+
 }  // namespace packages::screens

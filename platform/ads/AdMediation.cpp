@@ -26,9 +26,7 @@ AdMediation::AdMediation(std::unique_ptr<AdPresenter> presenter) : _presenter(st
 }
 
 AdMediation& AdMediation::Get() {
-    engine::World& world = engine::World::Require();
-    if (auto* mediation = world.GetSubsystem<AdMediation>()) return *mediation;
-    return world.AddSubsystem(std::make_unique<AdMediation>());
+    return engine::World::Require().Service<AdMediation>();
 }
 
 AdScript& AdMediation::Script(AdFormat format) { return _scripts[format]; }

@@ -6,10 +6,7 @@
 
 namespace platform {
 
-AttributionService& AttributionService::Shared() {
-    static AttributionService instance;
-    return instance;
-}
+AttributionService& AttributionService::Get() { return engine::World::Require().Service<AttributionService>(); }
 
 void AttributionService::SetIsDebug(bool debug) {
     _debug = debug;

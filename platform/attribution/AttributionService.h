@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 
 namespace platform {
 
@@ -25,12 +26,13 @@ struct AttributionEvent {
     std::map<std::string, std::string> values;
 };
 
-class AttributionService {
+class AttributionService final : public engine::Subsystem {
 public:
     static constexpr double ConversionSeconds = 0.5;
     static constexpr const char* DefaultConversionData = R"({"af_status":"organic"})";
 
-    static AttributionService& Shared();
+    // The service of the current world, added to it when it has none yet.
+    static AttributionService& Get();
 
     void SetIsDebug(bool debug);
     // The listener must be a scene component; it is held weakly.

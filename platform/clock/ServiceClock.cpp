@@ -9,9 +9,7 @@
 namespace platform {
 
 ServiceClock& ServiceClock::Get() {
-    engine::World& world = engine::World::Require();
-    if (auto* clock = world.GetSubsystem<ServiceClock>()) return *clock;
-    return world.AddSubsystem(std::make_unique<ServiceClock>());
+    return engine::World::Require().Service<ServiceClock>();
 }
 
 void ServiceClock::Post(double delaySeconds, std::function<void()> answer) {

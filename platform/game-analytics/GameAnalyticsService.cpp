@@ -15,10 +15,7 @@ const char* ToString(TrackingAuthorizationStatus status) {
     return "Unknown";
 }
 
-GameAnalyticsService& GameAnalyticsService::Shared() {
-    static GameAnalyticsService instance;
-    return instance;
-}
+GameAnalyticsService& GameAnalyticsService::Get() { return engine::World::Require().Service<GameAnalyticsService>(); }
 
 void GameAnalyticsService::Initialize() {
     ++_initializeCalls;

@@ -5,16 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/World.h"
+
 namespace platform {
 
 enum class TrackingAuthorizationStatus { NotDetermined, Restricted, Denied, Authorized };
 
-class GameAnalyticsService {
+class GameAnalyticsService final : public engine::Subsystem {
 public:
     using TrackingListener = std::function<void(TrackingAuthorizationStatus)>;
     static constexpr double AuthorizationSeconds = 0.2;
 
-    static GameAnalyticsService& Shared();
+    // The service of the current world, added to it when it has none yet.
+    static GameAnalyticsService& Get();
 
     void Initialize();
     void RequestTrackingAuthorization(TrackingListener listener);

@@ -2,10 +2,7 @@
 
 namespace platform {
 
-Haptics& Haptics::Shared() {
-    static Haptics instance;
-    return instance;
-}
+Haptics& Haptics::Get() { return engine::World::Require().Service<Haptics>(); }
 
 void Haptics::Selection() { Record({HapticKind::Selection}); }
 
@@ -28,12 +25,6 @@ int Haptics::ContinuousStops() const {
 std::vector<HapticFeel> Haptics::Felt() const {
     std::lock_guard lock(_mutex);
     return _felt;
-}
-
-void Haptics::Reset() {
-    std::lock_guard lock(_mutex);
-    _felt.clear();
-    _continuousStops = 0;
 }
 
 void Haptics::Record(const HapticFeel& feel) {

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/World.h"
+
 namespace platform {
 
 enum class HapticKind { Selection, LightImpact, Continuous };
@@ -16,9 +18,10 @@ struct HapticFeel {
     bool operator==(const HapticFeel&) const = default;
 };
 
-class Haptics {
+class Haptics final : public engine::Subsystem {
 public:
-    static Haptics& Shared();
+    // The service of the current world, added to it when it has none yet.
+    static Haptics& Get();
 
     void Selection();
     void LightImpact();
@@ -28,7 +31,6 @@ public:
     int ContinuousStops() const;
 
     std::vector<HapticFeel> Felt() const;
-    void Reset();
 
 private:
     void Record(const HapticFeel& feel);

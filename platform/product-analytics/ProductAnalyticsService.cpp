@@ -4,10 +4,7 @@
 
 namespace platform {
 
-ProductAnalyticsService& ProductAnalyticsService::Shared() {
-    static ProductAnalyticsService instance;
-    return instance;
-}
+ProductAnalyticsService& ProductAnalyticsService::Get() { return engine::World::Require().Service<ProductAnalyticsService>(); }
 
 void ProductAnalyticsService::SetLogging(bool enabled) {
     _logging = enabled;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/analytics-values/AnalyticsValue.h"
+#include "engine/core/World.h"
 
 namespace platform {
 
@@ -15,9 +16,10 @@ struct ProductAnalyticsEvent {
     AnalyticsParameters parameters;
 };
 
-class ProductAnalyticsService {
+class ProductAnalyticsService final : public engine::Subsystem {
 public:
-    static ProductAnalyticsService& Shared();
+    // The service of the current world, added to it when it has none yet.
+    static ProductAnalyticsService& Get();
 
     void SetLogging(bool enabled);
     void Initialize(std::string_view key);

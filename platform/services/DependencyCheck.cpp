@@ -21,12 +21,12 @@ std::string_view ToString(DependencyStatus status) {
 }
 
 DependencyCheck& DependencyCheck::Get() {
-    engine::World& world = engine::World::Require();
-    if (auto* check = world.GetSubsystem<DependencyCheck>()) return *check;
-    return world.AddSubsystem(std::make_unique<DependencyCheck>());
+    return engine::World::Require().Service<DependencyCheck>();
 }
 
-DependencyCheck::~DependencyCheck() {
+DependencyCheck::~DependencyCheck() { OnWorldEnding(); }
+
+void DependencyCheck::OnWorldEnding() {
     Release();
     WaitForChecks();
 }

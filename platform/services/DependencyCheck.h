@@ -29,7 +29,9 @@ public:
     DependencyCheck() = default;
     DependencyCheck(const DependencyCheck&) = delete;
     DependencyCheck& operator=(const DependencyCheck&) = delete;
-    ~DependencyCheck() override;  // opens the gate and waits for running checks
+    ~DependencyCheck() override;
+    // Opens the gate and waits for running checks, whose continuations may use other services.
+    void OnWorldEnding() override;
 
     // The check of the current world, added to it when it has none yet.
     static DependencyCheck& Get();

@@ -44,9 +44,7 @@ bool ConfigValue::BooleanValue() const {
 }
 
 RemoteConfig& RemoteConfig::DefaultInstance() {
-    engine::World& world = engine::World::Require();
-    if (auto* config = world.GetSubsystem<RemoteConfig>()) return *config;
-    return world.AddSubsystem(std::make_unique<RemoteConfig>());
+    return engine::World::Require().Service<RemoteConfig>();
 }
 
 std::string ToText(const DefaultValue& value) {

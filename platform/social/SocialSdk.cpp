@@ -5,18 +5,13 @@
 
 namespace platform {
 
-SocialSdk& SocialSdk::Shared() {
-    static SocialSdk instance;
-    return instance;
-}
+SocialSdk& SocialSdk::Get() { return engine::World::Require().Service<SocialSdk>(); }
 
 void SocialSdk::Init(InitCompleteCallback onInitComplete, HideCallback onHideUnity) {
     ++_initCalls;
     _onHide = std::move(onHideUnity);
     engine::Log::Info("[SocialSdk] Init");
-    const int generation = _generation;
-    ServiceClock::Get().Post(InitSeconds, [this, generation, done = std::move(onInitComplete)] {
-        if (generation != _generation) return;
+    ServiceClock::Get().Post(InitSeconds, [this, done = std::move(onInitComplete)] {
         _initialized = !_initFails;
         if (done) done();
     });
@@ -35,16 +30,9 @@ void SocialSdk::LogAppEvent(std::string_view name, std::optional<float> valueToS
 }
 
 void SocialSdk::SimulateGameShown(bool isGameShown) {
-    const int generation = _generation;
-    ServiceClock::Get().Post(0, [this, generation, isGameShown] {
-        if (generation == _generation && _onHide) _onHide(isGameShown);
+    ServiceClock::Get().Post(0, [this, isGameShown] {
+        if (_onHide) _onHide(isGameShown);
     });
-}
-
-void SocialSdk::Reset() {
-    const int generation = _generation + 1;
-    *this = SocialSdk();
-    _generation = generation;
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/analytics-values/AnalyticsValue.h"
+#include "engine/core/World.h"
 
 namespace platform {
 
@@ -18,13 +19,14 @@ struct SocialAppEvent {
     bool sentBeforeInit = false;
 };
 
-class SocialSdk {
+class SocialSdk final : public engine::Subsystem {
 public:
     using InitCompleteCallback = std::function<void()>;
     using HideCallback = std::function<void(bool isGameShown)>;
     static constexpr double InitSeconds = 0.1;
 
-    static SocialSdk& Shared();
+    // The service of the current world, added to it when it has none yet.
+    static SocialSdk& Get();
 
     bool IsInitialized() const { return _initialized; }
     void Init(InitCompleteCallback onInitComplete, HideCallback onHideUnity);
@@ -39,14 +41,12 @@ public:
     int InitCalls() const { return _initCalls; }
     int ActivateCalls() const { return _activateCalls; }
     const std::vector<SocialAppEvent>& AppEvents() const { return _appEvents; }
-    void Reset();
 
 private:
     bool _initialized = false;
     bool _initFails = false;
     int _initCalls = 0;
     int _activateCalls = 0;
-    int _generation = 0;  // answers posted before a Reset are dropped
     HideCallback _onHide;
     std::vector<SocialAppEvent> _appEvents;
 };

@@ -10,9 +10,7 @@ double Now() { return engine::World::Require().Clock().unscaledTime; }
 }  // namespace
 
 StoreReview& StoreReview::Get() {
-    engine::World& world = engine::World::Require();
-    if (auto* review = world.GetSubsystem<StoreReview>()) return *review;
-    return world.AddSubsystem(std::make_unique<StoreReview>());
+    return engine::World::Require().Service<StoreReview>();
 }
 
 void StoreReview::RequestReviewFlow(std::function<void(bool ok, ReviewTicket ticket)> answer) {
@@ -46,9 +44,7 @@ void StoreReview::OnEndFrame() {
 }
 
 Browser& Browser::Get() {
-    engine::World& world = engine::World::Require();
-    if (auto* browser = world.GetSubsystem<Browser>()) return *browser;
-    return world.AddSubsystem(std::make_unique<Browser>());
+    return engine::World::Require().Service<Browser>();
 }
 
 void Browser::OpenURL(const std::string& address) {

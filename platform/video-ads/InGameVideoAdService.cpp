@@ -13,10 +13,7 @@ const char* ToString(PrivacyFlag flag) {
     return "unset";
 }
 
-InGameVideoAdService& InGameVideoAdService::Shared() {
-    static InGameVideoAdService instance;
-    return instance;
-}
+InGameVideoAdService& InGameVideoAdService::Get() { return engine::World::Require().Service<InGameVideoAdService>(); }
 
 void InGameVideoAdService::Initialize(const InGameVideoAdConfig& config) {
     _config = config;

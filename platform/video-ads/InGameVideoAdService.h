@@ -2,6 +2,8 @@
 // Stand-in for the in-game video advertising service: started once with its configuration record.
 #include <string>
 
+#include "engine/core/World.h"
+
 namespace platform {
 
 enum class PrivacyFlag { Unset, Yes, No };
@@ -15,9 +17,10 @@ struct InGameVideoAdConfig {
     PrivacyFlag usPrivacyCoveredByAgreement = PrivacyFlag::Unset;
 };
 
-class InGameVideoAdService {
+class InGameVideoAdService final : public engine::Subsystem {
 public:
-    static InGameVideoAdService& Shared();
+    // The service of the current world, added to it when it has none yet.
+    static InGameVideoAdService& Get();
 
     void Initialize(const InGameVideoAdConfig& config);
 

@@ -7,11 +7,11 @@
 namespace packages::analytics {
 
 void AnalyticsSdkStartScript::Start() {
-    auto& service = platform::GameAnalyticsService::Shared();
+    auto& service = platform::GameAnalyticsService::Get();
     if (platform::Device::IsIOS()) {
         service.RequestTrackingAuthorization([](platform::TrackingAuthorizationStatus status) {
             engine::Log::Info(engine::Cat("Tracking authorisation: ", platform::ToString(status)));
-            platform::GameAnalyticsService::Shared().Initialize();
+            platform::GameAnalyticsService::Get().Initialize();
         });
     } else {
         service.Initialize();

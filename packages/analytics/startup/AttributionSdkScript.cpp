@@ -24,7 +24,7 @@ const std::map<std::string, std::string>& AttributionSdkScript::AdNetworks() {
 }
 
 void AttributionSdkScript::Start() {
-    auto& service = platform::AttributionService::Shared();
+    auto& service = platform::AttributionService::Get();
     service.SetIsDebug(false);
     service.InitSDK(platform::Settings::Get(platform::settings::kAttributionDevKey),
                     platform::Settings::Get(platform::settings::kAttributionAppId),
@@ -48,7 +48,7 @@ std::string AttributionSdkScript::MediaSourceDimension(const std::map<std::strin
 void AttributionSdkScript::onConversionDataSuccess(const std::string& conversionData) {
     platform::AttributionService::AFLog("didReceiveConversionData", conversionData);
     const auto conversion = platform::AttributionService::ConversionDataToDictionary(conversionData);
-    auto& gameAnalytics = platform::GameAnalyticsService::Shared();
+    auto& gameAnalytics = platform::GameAnalyticsService::Get();
     gameAnalytics.SetCustomDimension01(StatusDimension(conversion));
     gameAnalytics.SetCustomDimension02(MediaSourceDimension(conversion));
 }

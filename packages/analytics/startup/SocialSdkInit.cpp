@@ -7,7 +7,7 @@
 namespace packages::analytics {
 
 void SocialSdkInit::Awake() {
-    auto& sdk = platform::SocialSdk::Shared();
+    auto& sdk = platform::SocialSdk::Get();
     if (sdk.IsInitialized()) {
         sdk.ActivateApp();
         return;
@@ -16,7 +16,7 @@ void SocialSdkInit::Awake() {
 }
 
 void SocialSdkInit::OnInitComplete() {
-    auto& sdk = platform::SocialSdk::Shared();
+    auto& sdk = platform::SocialSdk::Get();
     if (sdk.IsInitialized()) {
         sdk.ActivateApp();
         engine::Log::Info("Social SDK initialised");

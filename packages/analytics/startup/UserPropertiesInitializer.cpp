@@ -22,7 +22,7 @@ void UserPropertiesInitializer::Start() {
 
 engine::Routine UserPropertiesInitializer::ReportAfterDelay() {
     for (int i = 0; i < DelayFixedSteps; ++i) co_await engine::NextFixedStep();
-    auto& service = platform::ProductAnalyticsService::Shared();
+    auto& service = platform::ProductAnalyticsService::Get();
     for (const auto& key : _lunavexConfig->Keys()) {
         service.SetUserProperty(RemoteConfigKeysExtensions::FilterForProductAnalytics(key), _lunavexConfig->Value(key));
     }

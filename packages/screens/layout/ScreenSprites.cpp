@@ -142,9 +142,7 @@ const Recipe* Find(std::string_view name) {
 }  // namespace
 
 ScreenSprites& ScreenSprites::Get() {
-    engine::World& world = engine::World::Require();
-    if (auto* sprites = world.GetSubsystem<ScreenSprites>()) return *sprites;
-    return world.AddSubsystem(std::make_unique<ScreenSprites>());
+    return engine::World::Require().Service<ScreenSprites>();
 }
 
 const std::vector<std::string>& ScreenSprites::Names() {

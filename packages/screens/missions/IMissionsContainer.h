@@ -5,13 +5,15 @@
 
 namespace packages::screens::missions {
 
+class MissionsForDayContainer;
+
 // Mission type ids as the missions table numbers them.
 enum class MissionType : int {
-    FinishLevels = 0,
-    CollectStars = 1,
-    PickUpKeys = 2,
-    ReleaseHostages = 3,
-    BladeDrivenIn = 4,
+    FinishLevels = 0,    // a level won
+    DiamondsEarned = 1,  // the level's diamond reward
+    PickUpKeys = 2,      // a chest-room key picked up
+    ReleaseHostages = 3, // a hostage released
+    BladeDrivenIn = 4,   // the blade driven in while the hero is off the ground
 };
 
 class IMissionsContainer {
@@ -21,6 +23,13 @@ public:
     virtual ~IMissionsContainer() = default;
     // Adds amount to the progress of every active mission of the type, and saves.
     virtual void SetValue(int type, int amount) = 0;
+    virtual MissionsForDayContainer& GetMissionsForDayContainer() = 0;
+    virtual void SetMissionsForDayContainer(MissionsForDayContainer container) = 0;
+    virtual void SaveMissionData() = 0;
+    // Moves to the next day of missions and stamps it.
+    virtual void NextDay() = 0;
+    // NextDay when the current day's stamp is not of today.
+    virtual void CheckNextDay() = 0;
 
     // The container of the running game; reads as null while none exists.
     static inline engine::Ref<IMissionsContainer> Instance;

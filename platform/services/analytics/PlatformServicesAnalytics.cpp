@@ -4,10 +4,7 @@
 
 namespace platform {
 
-PlatformServicesAnalytics& PlatformServicesAnalytics::Shared() {
-    static PlatformServicesAnalytics instance;
-    return instance;
-}
+PlatformServicesAnalytics& PlatformServicesAnalytics::Get() { return engine::World::Require().Service<PlatformServicesAnalytics>(); }
 
 void PlatformServicesAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
     {

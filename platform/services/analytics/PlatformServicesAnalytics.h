@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/World.h"
+
 namespace platform {
 
 struct PlatformParameter {
@@ -23,9 +25,10 @@ struct PlatformEvent {
     bool operator==(const PlatformEvent&) const = default;
 };
 
-class PlatformServicesAnalytics {
+class PlatformServicesAnalytics final : public engine::Subsystem {
 public:
-    static PlatformServicesAnalytics& Shared();
+    // The service of the current world, added to it when it has none yet.
+    static PlatformServicesAnalytics& Get();
 
     void SetAnalyticsCollectionEnabled(bool enabled);
     void SetUserProperty(std::string_view name, std::string_view value);

@@ -113,7 +113,7 @@ TEST(WavDecoding, EveryPrefixOfAFileIsHandledWithoutCrashing) {
 
 TEST(WavLoading, LoadsAFileAndReportsAMissingOne) {
     // One folder per process, so parallel runs of the suite do not share it.
-    const auto dir = std::filesystem::temp_directory_path() / ("zarvo-wav-test-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("engine-wav-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     WavSpec spec;
     spec.rate = 4;

@@ -230,6 +230,50 @@ TEST_F(ObjectsTest, EventListenersRunInOrderAndCanBeRemoved) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST_F(ObjectsTest, SubscriptionsRemoveTheirListenerWhenTheyGo) {
+    engine::Event<int> event;
+    std::vector<int> seen;
+    {
+        engine::Subscription scoped = event.Subscribe([&](int v) { seen.push_back(v); });
+        event.Invoke(1);
+        EXPECT_EQ(event.ListenerCount(), 1u);
+    }
+    event.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{1})) << "gone with its scope";
+    EXPECT_EQ(event.ListenerCount(), 0u);
+
+    engine::Subscription moved = event.Subscribe([&](int v) { seen.push_back(v * 10); });
+    engine::Subscription kept = std::move(moved);
+    moved.Reset();  // the moved-from handle owns nothing
+    event.Invoke(3);
+    EXPECT_EQ(seen, (std::vector<int>{1, 30}));
+
+    const engine::Event<int> copy = event;
+    kept = event.Subscribe([&](int v) { seen.push_back(v * 100); });  // replacing drops the old listener
+    event.Invoke(4);
+    EXPECT_EQ(seen, (std::vector<int>{1, 30, 400}));
+    EXPECT_EQ(copy.ListenerCount(), 1u) << "a copy keeps the listeners it was made with";
+
+    auto doomed = std::make_unique<engine::Event<int>>();
+    engine::Subscription outliving = doomed->Subscribe([](int) {});
+    doomed.reset();
+    outliving.Reset();  // the event is gone first: nothing to remove, nothing touched
+}
+
+TEST_F(ObjectsTest, AListenerMayDropItsOwnSubscriptionWhileTheEventRuns) {
+    engine::Event<> event;
+    int calls = 0;
+    engine::Subscription self;
+    self = event.Subscribe([&] {
+        ++calls;
+        self.Reset();
+    });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(event.ListenerCount(), 0u);
+}
+
 TEST_F(ObjectsTest, RandomRangesAndSeeds) {
     engine::Random::InitState(42);
     const int first = engine::Random::Range(0, 1000);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -190,6 +191,54 @@ TEST_F(Contacts, ATriggerMadeSolidAtRunTimeStopsBodies) {
     Step(60);
     EXPECT_NEAR(crate.Position().y, 1, 0.05) << "rests on the solid shelf";
     EXPECT_GE(Count(log, "CollisionEnter Zone"), 1);
+}
+
+// Changes made in place, with no move to prompt the broadphase: the pairs they allow are found at once,
+// the ones they end are left.
+TEST_F(Contacts, TriggerFlagSizeAndLayerChangesTakeEffectAtOnceAndInPlace) {
+    engine::Physics::IgnoreLayerCollision(9, 0);
+    auto& zone = Zone({0, 0, 0});
+    Mover({0, 0, 0});
+    Step(4);  // long enough for both to settle in the broadphase
+    ASSERT_EQ(Count(log, "TriggerEnter Zone"), 1);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<std::string> heard;  // over the next two steps
+    };
+    const Change changes[] = {
+        {"made solid", [&] { zone.SetTrigger(false); }, {"TriggerExit Zone"}},  // kinematic against static: nothing
+        {"made a trigger again", [&] { zone.SetTrigger(true); }, {"TriggerEnter Zone", "TriggerStay Zone"}},
+        {"shrunk away from the mover", [&] { zone.SetSize({0.2f, 0.2f, 0.2f}); zone.SetCenter({0, 3, 0}); }, {"TriggerExit Zone"}},
+        {"grown over it again", [&] { zone.SetSize({4, 4, 4}); zone.SetCenter({}); }, {"TriggerEnter Zone", "TriggerStay Zone"}},
+        {"moved to an ignored layer", [&] { zone.Object().SetLayer(9); }, {"TriggerExit Zone"}},
+        {"back to the default layer", [&] { zone.Object().SetLayer(0); }, {"TriggerEnter Zone", "TriggerStay Zone"}},
+    };
+    for (const auto& change : changes) {
+        // A small move first: the broadphase then holds the zone among moving objects, where it
+        // looks for new pairs only when the bounds move again.
+        zone.Object().SetPosition(zone.Object().Position() + Vec3{0.001f, 0, 0});
+        Step(1);
+        log.clear();
+        change.apply();
+        Step(2);
+        EXPECT_EQ(log, change.heard) << change.what;
+    }
+}
+
+TEST_F(Contacts, ABodyWithoutCollidersThatGetsOneCollides) {
+    auto& crate = engine::CreateObject("Crate");
+    crate.SetPosition({0, 3, 0});
+    Body(crate).SetKinematic(true);
+    Ground();
+    Step(3);
+    crate.AddComponent<engine::BoxCollider>(Vec3{1, 1, 1});
+    crate.GetComponent<engine::RigidBody>()->SetKinematic(false);
+    crate.AddComponent<Listener>(&log);
+    Step(60);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.05) << "rests on the ground";
+    EXPECT_EQ(Count(log, "CollisionEnter Ground"), 1);
 }
 
 TEST_F(Contacts, BouncinessComesFromBothMaterials) {

@@ -101,6 +101,28 @@ TEST_F(Queries, MovedTransformsReachQueriesAtOnce) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1})) << "inactive objects are not in the world";
 }
 
+TEST_F(Queries, ALayerChangeAloneReachesTheNextQuery) {
+    auto& wall = Box("Wall", {0, 0, 5});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    wall.SetLayer(2);  // ignored by queries; nothing moved
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    wall.SetLayer(0);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(Queries, AShapelessKinematicBodyMovedByCodeIsSeenWhereItWentOnceItHasACollider) {
+    auto& post = engine::CreateObject("Post");
+    Body(post).SetKinematic(true);
+    Step(3);
+    post.SetPosition({0, 0, 8});
+    Step(3);
+    post.AddComponent<engine::BoxCollider>(engine::Vec3{1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3);
+}
+
 TEST_F(Queries, SphereCastAndOverlapSphere) {
     Box("Side", {5, 1.2f, 0});
     RaycastHit hit;

@@ -14,7 +14,7 @@ TEST(Material, EachShaderStartsWithItsOwnPropertiesAndReadsMissingOnesAsOpaqueBl
         bool colorTint, rim, emission;
     };
     for (const Case c : {Case{ShaderKind::Unlit, false, false, false}, Case{ShaderKind::Lit, false, false, true},
-                         Case{ShaderKind::RimTint, true, true, true}}) {
+                         Case{ShaderKind::RimTint, true, true, true}, Case{ShaderKind::Sprite, false, false, false}}) {
         const Material m("M", c.shader);
         SCOPED_TRACE(static_cast<int>(c.shader));
         EXPECT_TRUE(m.HasProperty("_Color"));

@@ -17,7 +17,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlesRenderDevice.h"
 #include "engine/render/RenderSystem.h"
-#include "game/app/DemoScene.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "examples/demo/DemoScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Picture.h"
 #include "tests/support/WindowTest.h"
@@ -33,8 +36,8 @@ int NearestBlock(Color c) {
     int best = -1;
     float bestDot = -1;
     const float len = std::sqrt(c.r * c.r + c.g * c.g + c.b * c.b);
-    for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
-        const auto k = game::app::kDemoBlockColors[i];
+    for (int i = 0; i < examples::kDemoBlockCount; ++i) {
+        const auto k = examples::kDemoBlockColors[i];
         const float kl = std::sqrt(k.r * k.r + k.g * k.g + k.b * k.b);
         const float d = (c.r * k.r + c.g * k.g + c.b * k.b) / (len * kl + 1e-6f);
         if (d > bestDot) {
@@ -65,7 +68,7 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
     std::string error;
     auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false, .visible = true}, error);
     ASSERT_NE(window, nullptr) << error;
-    const auto path = tests::TemporaryPngPath("zarvo-window-test");
+    const auto path = tests::TemporaryPngPath("engine-window-test");
     Picture picture;
     std::vector<Vec3> blockScreens;
     {
@@ -74,8 +77,8 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
         auto device = std::make_unique<GlesRenderDevice>();
         ASSERT_TRUE(device->IsReady());
         auto& render = world.AddSubsystem(std::make_unique<RenderSystem>(std::move(device)));
-        game::app::RegisterDemoScene();
-        world.Scenes().LoadSceneNow(game::app::kDemoScene);
+        examples::RegisterDemoScene();
+        world.Scenes().LoadSceneNow(examples::kDemoScene);
         RunLimits limits;
         limits.frames = 5;
         limits.afterFrame = [&](int frame) {
@@ -86,7 +89,7 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
         ASSERT_TRUE(render.LastScreenshotWritten());
         const Camera* camera = Camera::Main();
         ASSERT_NE(camera, nullptr);
-        for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
+        for (int i = 0; i < examples::kDemoBlockCount; ++i) {
             const SceneObject* block = Find(Cat("Block", i));
             ASSERT_NE(block, nullptr);
             blockScreens.push_back(camera->WorldToScreenPoint(block->Position()));
@@ -105,7 +108,7 @@ TEST(Window, TheDemoSceneRendersToAPngWithItsBlocksInTheirColours) {
     EXPECT_GT(distinct.size(), 100u);
 
     // Each block shows its own colour where the camera says its centre is.
-    for (int i = 0; i < game::app::kDemoBlockCount; ++i) {
+    for (int i = 0; i < examples::kDemoBlockCount; ++i) {
         const Vec3 s = blockScreens[static_cast<std::size_t>(i)];
         ASSERT_GT(s.z, 0);
         const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
@@ -265,6 +268,54 @@ TEST(Window, OverlayQuadsAndACameraTargetShowOverThe3DView) {
     EXPECT_EQ(at(50, 320), (std::array<int, 3>{255, 0, 255}));  // inside the clip
     EXPECT_EQ(at(50, 380), (std::array<int, 3>{0, 0, 255}));    // clipped away: the screen camera's background
     EXPECT_EQ(at(270, 600), (std::array<int, 3>{0, 0, 255}));
+}
+
+TEST(Window, FogTakesFarMeshesButSpritesKeepTheirColour) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    std::string error;
+    auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false}, error);
+    ASSERT_NE(window, nullptr) << error;
+    Image image;
+    Vec3 cubeAt, spriteAt;
+    {
+        World world;
+        auto& render = world.AddSubsystem(std::make_unique<RenderSystem>(std::make_unique<GlesRenderDevice>()));
+        auto& camera = CreateObject("Camera").AddComponent<Camera>();
+        camera.backgroundColor = {0, 0, 0, 1};
+        RenderSettings::fog = true;
+        RenderSettings::fogColor = {0.5f, 0.5f, 0.5f, 1};
+        RenderSettings::fogStartDistance = 10;
+        RenderSettings::fogEndDistance = 20;
+        auto& cube = CreateObject("Cube");
+        cube.SetPosition({-6, 0, 50});
+        cube.SetLocalScale({6, 6, 6});
+        cube.AddComponent<MeshRenderer>(PrimitiveType::Cube, MakeMaterial("Red", ShaderKind::Unlit, {1, 0, 0, 1}));
+        auto& sky = CreateObject("Sky");
+        sky.SetPosition({6, 0, 50});
+        Sprite sprite;
+        sprite.size = {6, 6};
+        sky.AddComponent<SpriteRenderer>(sprite, Color{0, 1, 0, 1});
+        float dt = 0;
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_TRUE(window->BeginFrame(dt));
+            world.AdvanceFrame(1.0f / 60.0f);
+            render.Device().FinishFrame();
+            ASSERT_TRUE(render.Device().ReadPixels(image));
+            window->EndFrame();
+        }
+        cubeAt = camera.WorldToScreenPoint(cube.Position());
+        spriteAt = camera.WorldToScreenPoint(sky.Position());
+        RenderSettings::Reset();
+    }
+    auto at = [&](Vec3 screen) {
+        const Picture picture{image.width, image.height, image.rgba};
+        return picture.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    };
+    const Color cube = at(cubeAt), sky = at(spriteAt);
+    EXPECT_NEAR(cube.r, 0.5f, 0.02f) << "the far cube is all fog";
+    EXPECT_NEAR(cube.g, 0.5f, 0.02f);
+    EXPECT_NEAR(sky.r, 0.0f, 0.02f) << "the sprite is drawn as it is";
+    EXPECT_NEAR(sky.g, 1.0f, 0.02f);
 }
 
 }  // namespace

@@ -37,24 +37,31 @@ private:
     std::optional<std::string> _old;
 };
 
+// The names a program passes in; the engine has none of its own beyond a neutral folder.
+const engine::DataFolderNames kProgram{.folderName = "somegame", .environmentVariable = "SOMEGAME_DATA_DIR"};
+
 struct Precedence {
     const char* name;
     bool override;
-    bool zarvo;
+    bool variable;
     bool xdg;
     const char* expected;  // relative to the temporary folder
 };
 
 class DataFolderPrecedence : public ::testing::TestWithParam<Precedence> {
 protected:
-    ~DataFolderPrecedence() override { DataFolder::ClearOverride(); }
+    DataFolderPrecedence() { DataFolder::SetNames(kProgram); }
+    ~DataFolderPrecedence() override {
+        DataFolder::ClearOverride();
+        DataFolder::SetNames({});
+    }
     storage_test::TempFolder folder;
 };
 
 TEST_P(DataFolderPrecedence, PicksTheFirstSourceThatIsSet) {
     const Precedence& row = GetParam();
     const auto at = [&](const char* name) { return (folder / name).string(); };
-    ScopedEnvironment zarvo("ZARVO_DATA_DIR", row.zarvo ? std::optional(at("env")) : std::nullopt);
+    ScopedEnvironment variable(kProgram.environmentVariable.c_str(), row.variable ? std::optional(at("env")) : std::nullopt);
     ScopedEnvironment xdg("XDG_DATA_HOME", row.xdg ? std::optional(at("xdg")) : std::nullopt);
     ScopedEnvironment home("HOME", at("home"));
     if (row.override) DataFolder::SetOverride(folder / "override");
@@ -67,16 +74,25 @@ TEST_P(DataFolderPrecedence, PicksTheFirstSourceThatIsSet) {
 INSTANTIATE_TEST_SUITE_P(Sources, DataFolderPrecedence,
                          ::testing::Values(Precedence{"Override", true, true, true, "override"},
                                            Precedence{"Environment", false, true, true, "env"},
-                                           Precedence{"XdgDataHome", false, false, true, "xdg/zarvo"},
-                                           Precedence{"Home", false, false, false, "home/.local/share/zarvo"}),
+                                           Precedence{"XdgDataHome", false, false, true, "xdg/somegame"},
+                                           Precedence{"Home", false, false, false, "home/.local/share/somegame"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DataFolder, ClearingTheOverrideFallsBackToTheEnvironment) {
     storage_test::TempFolder folder;
-    ScopedEnvironment zarvo("ZARVO_DATA_DIR", (folder / "env").string());
+    DataFolder::SetNames(kProgram);
+    ScopedEnvironment variable(kProgram.environmentVariable.c_str(), (folder / "env").string());
     DataFolder::SetOverride(folder / "override");
     DataFolder::ClearOverride();
     EXPECT_EQ(DataFolder::Path(), folder / "env");
+    DataFolder::SetNames({});
+}
+
+TEST(DataFolder, WithoutTheProgramsNamesNoVariableIsReadAndTheFolderIsNeutral) {
+    storage_test::TempFolder folder;
+    ScopedEnvironment variable(kProgram.environmentVariable.c_str(), (folder / "env").string());
+    ScopedEnvironment xdg("XDG_DATA_HOME", (folder / "xdg").string());
+    EXPECT_EQ(DataFolder::Path(), folder / "xdg" / "engine");
 }
 
 }  // namespace

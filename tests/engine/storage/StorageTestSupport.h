@@ -17,7 +17,7 @@ namespace storage_test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-storage-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "engine-storage-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         _path = pattern;
     }

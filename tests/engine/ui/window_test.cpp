@@ -27,7 +27,7 @@ TEST(TextWindow, ElevenLanguagesRenderWithoutMissingGlyphs) {
     std::string error;
     auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false, .visible = true}, error);
     ASSERT_NE(window, nullptr) << error;
-    const auto path = tests::TemporaryPngPath("zarvo-ui-text");
+    const auto path = tests::TemporaryPngPath("engine-ui-text");
     std::vector<Rect> lineRects;
     int notdef = -1;
     int rasterised = 0;

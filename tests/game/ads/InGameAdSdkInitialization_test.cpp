@@ -15,17 +15,16 @@ using platform::PrivacyFlag;
 
 class InGameAdStart : public ::testing::Test {
 protected:
-    InGameAdStart() { InGameVideoAdService::Shared().Reset(); }
     engine::testkit::Harness harness;
 };
 
 TEST_F(InGameAdStart, StartsWithTheStoredConsentAndTheFixedPrivacyFlags) {
     for (const bool consent : {true, false}) {
         SCOPED_TRACE(consent);
-        InGameVideoAdService::Shared().Reset();
+        InGameVideoAdService::Get().Reset();
         packages::screens::BaseGameWrapper().SignGDPR(consent);
         engine::CreateObject("InGameAds").AddComponent<game::InGameAdSdkInitialization>();
-        const auto& service = InGameVideoAdService::Shared();
+        const auto& service = InGameVideoAdService::Get();
         EXPECT_EQ(service.InitializeCalls(), 1);
         EXPECT_EQ(service.Config().gdprConsentAccepted, consent);
         EXPECT_FALSE(service.Config().commerceFlowEnabled);
@@ -37,14 +36,14 @@ TEST_F(InGameAdStart, StartsWithTheStoredConsentAndTheFixedPrivacyFlags) {
 
 TEST_F(InGameAdStart, NoStoredConsentMeansNotAccepted) {
     engine::CreateObject("InGameAds").AddComponent<game::InGameAdSdkInitialization>();
-    EXPECT_FALSE(InGameVideoAdService::Shared().Config().gdprConsentAccepted);
+    EXPECT_FALSE(InGameVideoAdService::Get().Config().gdprConsentAccepted);
 }
 
 TEST_F(InGameAdStart, TheAppKeyComesFromTheSettingsAndIsNeverLogged) {
     tests::LogCapture log;
     std::ofstream(harness.DataFolder() / "settings.json") << R"({"videoAdAppKey":"abcdef123456"})";
     engine::CreateObject("InGameAds").AddComponent<game::InGameAdSdkInitialization>();
-    EXPECT_EQ(InGameVideoAdService::Shared().Config().appKey, "abcdef123456");
+    EXPECT_EQ(InGameVideoAdService::Get().Config().appKey, "abcdef123456");
     ASSERT_FALSE(log.lines.empty());
     for (const auto& [level, text] : log.lines) EXPECT_EQ(text.find("abcdef123456"), std::string::npos) << text;
 }
@@ -60,7 +59,7 @@ TEST_F(InGameAdStart, TheKeptObjectStartsTheServiceOncePerRun) {
     harness.LoadScene("in-game-ads-level");
     harness.LoadScene("in-game-ads-loading");
     harness.Step();
-    EXPECT_EQ(InGameVideoAdService::Shared().InitializeCalls(), 1);
+    EXPECT_EQ(InGameVideoAdService::Get().InitializeCalls(), 1);
     EXPECT_NE(engine::Find(game::InGameAdSdkInitialization::ObjectName), nullptr);
 }
 

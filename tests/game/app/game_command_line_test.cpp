@@ -22,6 +22,17 @@ TEST(GameCommandLine, TheStartLevelIsTakenOutAndTheRestGoesToTheEngine) {
     const auto without = ParseGameCommandLine(std::vector<std::string>{"--autoplay", "2"});
     ASSERT_TRUE(without.ok());
     EXPECT_EQ(without.options.startLevel, 0);
+    EXPECT_FALSE(without.options.now);
+}
+
+TEST(GameCommandLine, NowSetsTheDeviceClocksLocalStart) {
+    const auto parsed = ParseGameCommandLine(std::vector<std::string>{"--now", "2026-03-05T23:59:30", "--headless"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ASSERT_TRUE(parsed.options.now);
+    EXPECT_EQ(parsed.options.now->day, 5);
+    EXPECT_EQ(parsed.options.now->hour, 23);
+    EXPECT_EQ(parsed.options.now->second, 30);
+    EXPECT_TRUE(parsed.options.engine.headless);
 }
 
 struct BadLine {
@@ -42,7 +53,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, GameCommandLineRejects,
                                            BadLine{{"--start-level", "0"}, "'0'"},
                                            BadLine{{"--start-level", "-3"}, "'-3'"},
                                            BadLine{{"--start-level", "7x"}, "'7x'"},
-                                           BadLine{{"--start-level", "5", "--bogus"}, "unknown option '--bogus'"}));
+                                           BadLine{{"--start-level", "5", "--bogus"}, "unknown option '--bogus'"},
+                                           BadLine{{"--now"}, "--now needs a value"},
+                                           BadLine{{"--now", "2026-02-30T10:00:00"}, "'2026-02-30T10:00:00'"},
+                                           BadLine{{"--now", "tomorrow"}, "'tomorrow'"}));
 
 TEST(GameCommandLine, TheUsageTextNamesTheStartLevelAfterTheEngineOptions) {
     const std::string usage = game::app::GameUsage("zarvo");

@@ -148,7 +148,7 @@ public:
     int calls = 0;
 };
 
-TEST(ObstacleCubeCounter, TellsTheReactionOnTheLastCutAndEveryLaterOne) {
+TEST(ObstacleCubeCounter, TellsTheReactionOnTheLastCutAndNeverAgain) {
     tests::CutScene scene;
     auto& obstacle = engine::CreateObject("Obstacle");
     auto& reaction = obstacle.AddComponent<CountingReaction>();
@@ -169,7 +169,7 @@ TEST(ObstacleCubeCounter, TellsTheReactionOnTheLastCutAndEveryLaterOne) {
     scene.PassThrough(blade, outsider.Position(), 4);
     EXPECT_EQ(reaction.calls, 1) << "a cube outside the obstacle is not its cube";
     counter.RemoveCube();
-    EXPECT_EQ(reaction.calls, 2);
+    EXPECT_EQ(reaction.calls, 1) << "a removal past the last cube does not replay the reaction";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/content/CubeBlocks.h"
@@ -34,6 +36,30 @@ TEST(CubePool, LendsFreeCubesThenMakesNewOnesWithoutAPool) {
     auto& extra = pool.GetCube();
     EXPECT_EQ(pool.CurrentCount(), 3);
     EXPECT_FALSE(extra.GetComponent<CutableObject>()->Pool()) << "a cube made on demand is destroyed after its cut";
+}
+
+TEST(CubePool, LendsTheEarliestMadeFreeCubeOnceAndNeverOneStillLent) {
+    tests::CutScene scene;
+    auto& pool = MakePool(3);
+    scene.harness.Step(1);
+    auto& block = engine::CreateObject("Block");
+    std::vector<engine::SceneObject*> lent;
+    for (int i = 0; i < 3; ++i) {
+        auto& cube = pool.GetCube();
+        cube.SetParent(&block, false);
+        cube.SetActive(true);
+        lent.push_back(&cube);
+    }
+    block.SetActive(false);  // its cubes are inactive in the hierarchy, yet still lent
+
+    PoolOfCutableCubes::RevertCube(*lent[2]);
+    PoolOfCutableCubes::RevertCube(*lent[0]);
+    PoolOfCutableCubes::RevertCube(*lent[0]);  // given back twice, still lent once
+    EXPECT_EQ(&pool.GetCube(), lent[0]) << "the earliest made comes first";
+    EXPECT_EQ(&pool.GetCube(), lent[2]) << "a cube just lent is not lent again before it is used";
+    auto& made = pool.GetCube();
+    EXPECT_NE(&made, lent[1]) << "the cube of the inactive block is not free";
+    EXPECT_EQ(pool.CurrentCount(), 4);
 }
 
 TEST(CubePool, SkipsStoredCubesThatWereDestroyed) {

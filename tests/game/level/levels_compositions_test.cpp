@@ -91,21 +91,21 @@ TEST(CompositionTable, RowsParseAndMalformedLinesKeepTheirIndex) {
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]->Name(), "L1");
     EXPECT_EQ(list[2]->Name(), "L3");
+
+    const auto rows = LevelCompositionTable::Rows("# header\n\nL1\t0\t-\tA\r\n\r\nbad line\nL3\t0\t-\tB");
+    ASSERT_EQ(rows.size(), 3u) << "comments, empty lines and a lone carriage return are not compositions";
+    EXPECT_TRUE(rows[0].valid);
+    EXPECT_EQ(rows[0].lineNumber, 3);
+    EXPECT_FALSE(rows[1].valid);
+    EXPECT_EQ(rows[1].lineNumber, 5);
+    EXPECT_EQ(rows[2].lineNumber, 6);
 }
 
 TEST(AuthoredLevels, EveryCompositionResolvesAndEveryTemplateIsUsed) {
     game::content::RegisterGameObstacles();
     const auto text = engine::TextResources::Read(game::level::CompositionTablePath);
     ASSERT_TRUE(text.has_value());
-    std::vector<game::level::CompositionRow> rows;
-    std::size_t start = 0;
-    while (start < text->size()) {
-        const std::size_t end = text->find('\n', start);
-        const std::string line = text->substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? text->size() : end + 1;
-        if (line.empty() || line[0] == '#') continue;
-        rows.push_back(LevelCompositionTable::ParseRow(line));
-    }
+    const std::vector<game::level::CompositionRow> rows = LevelCompositionTable::Rows(*text);
     ASSERT_GE(rows.size(), 119u);
     std::set<std::string> used;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -99,7 +99,7 @@ TEST(ASMRContinuous, StopBeforeAnyStartOnlyClearsTheFlag) {
     feedback.StopContinuousHaptic();
     scene.harness.Step(5);
     EXPECT_FALSE(feedback.ContinuousHapticRunning());
-    EXPECT_TRUE(platform::Haptics::Shared().Felt().empty());
+    EXPECT_TRUE(platform::Haptics::Get().Felt().empty());
 }
 
 TEST(ASMRContinuous, AnEligibleDeviceBuzzesOnceFromAWorkerForManyStarts) {
@@ -112,14 +112,14 @@ TEST(ASMRContinuous, AnEligibleDeviceBuzzesOnceFromAWorkerForManyStarts) {
         feedback.JoinWorker();
     }
     EXPECT_TRUE(feedback.ContinuousHapticRunning());
-    const auto felt = platform::Haptics::Shared().Felt();
+    const auto felt = platform::Haptics::Get().Felt();
     ASSERT_EQ(felt.size(), 1u);
     EXPECT_EQ(felt[0].kind, HapticKind::Continuous);
     EXPECT_FLOAT_EQ(felt[0].intensity, 0.36f);
     EXPECT_FLOAT_EQ(felt[0].sharpness, 0.16f);
     EXPECT_FLOAT_EQ(felt[0].duration, 20.0f);
     feedback.StopContinuousHaptic();
-    EXPECT_EQ(platform::Haptics::Shared().ContinuousStops(), 1);
+    EXPECT_EQ(platform::Haptics::Get().ContinuousStops(), 1);
 }
 
 TEST(ASMRContinuous, AStopThatComesBeforeTheWorkerRunsStillStops) {

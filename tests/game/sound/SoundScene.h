@@ -42,7 +42,6 @@ private:
     void Setup() {
         unsetenv("FASTLANE_DISTRIBUTION");
         harness.GetWorld().AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
-        platform::Haptics::Shared().Reset();
     }
     void Build() {
         engine::CreateObject("AnalyticsManager").AddComponent<packages::availability::ServicesAvailabilityComponent>();
@@ -57,7 +56,7 @@ private:
 
 inline int Felt(platform::HapticKind kind) {
     int n = 0;
-    for (const auto& feel : platform::Haptics::Shared().Felt()) n += feel.kind == kind ? 1 : 0;
+    for (const auto& feel : platform::Haptics::Get().Felt()) n += feel.kind == kind ? 1 : 0;
     return n;
 }
 

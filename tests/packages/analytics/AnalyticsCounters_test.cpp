@@ -28,7 +28,7 @@ TEST_F(AnalyticsTest, CountersSurviveARestartSoTheFifthInterstitialOverTwoRunsIs
     engine::Preferences::Close();
     engine::Preferences::Open(path);
     engine::DestroyImmediate(*engine::Find("AnalyticsManager"));
-    platform::ProductAnalyticsService::Shared().Reset();
+    platform::ProductAnalyticsService::Get().Reset();
     Build().InterstitialShown();
 
     EXPECT_EQ(ProductEventNames(), (std::vector<std::string>{"Interstitial Shown", "Interstitial Shown 5"}));

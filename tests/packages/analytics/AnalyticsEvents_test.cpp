@@ -121,20 +121,20 @@ TEST_F(AnalyticsTest, LevelAchievedSendsNothing) {
     auto& analytics = Build();
     analytics.LevelAchieved(20);
     EXPECT_TRUE(ProductEvents().empty());
-    EXPECT_TRUE(platform::SocialSdk::Shared().AppEvents().empty());
+    EXPECT_TRUE(platform::SocialSdk::Get().AppEvents().empty());
 }
 
 TEST_F(AnalyticsTest, LevelFinishedAtAMilestoneAddsLevelAchievedWithTheSameParameters) {
     auto& analytics = Build();
     for (const int level : {5, 10, 20, 30, 40, 50, 75, 100, 150, 200, 300}) {
-        platform::ProductAnalyticsService::Shared().Reset();
+        platform::ProductAnalyticsService::Get().Reset();
         analytics.LevelFinished(level, 2, "win");
         ASSERT_EQ(ProductEvents().size(), 2u) << level;
         EXPECT_EQ(ProductEvents()[1].name, engine::Cat("Level Achieved ", level));
         EXPECT_EQ(ProductEvents()[1].parameters, ProductEvents()[0].parameters);
     }
     for (const int level : {1, 4, 6, 45, 76, 299, 301, 400}) {
-        platform::ProductAnalyticsService::Shared().Reset();
+        platform::ProductAnalyticsService::Get().Reset();
         analytics.LevelFinished(level, 2, "win");
         EXPECT_EQ(ProductEventNames(), std::vector<std::string>{"Level Finished"}) << level;
     }
@@ -146,7 +146,7 @@ TEST_F(AnalyticsTest, ThreeLevelEventsAlsoGoToTheSocialSdkWithTheLevelNumber) {
     analytics.LevelFailed(40, 3);
     analytics.LevelFinished(40, 1, "win");
     analytics.LevelRestarted(40);
-    const auto& social = platform::SocialSdk::Shared().AppEvents();
+    const auto& social = platform::SocialSdk::Get().AppEvents();
     ASSERT_EQ(social.size(), 3u);
     const std::vector<std::string> names{social[0].name, social[1].name, social[2].name};
     EXPECT_EQ(names, (std::vector<std::string>{"Level Started", "Level Failed", "Level Finished"}));
@@ -164,7 +164,7 @@ TEST_F(AnalyticsTest, UnlockRandomWithSkinDetailsSendsTheSocialEventToo) {
     auto& analytics = Build();
     analytics.UnlockRandomClicked("skin_4", 700, "skin", 4, 12);
     EXPECT_EQ(ProductEvents().at(0).parameters, (EventParameters{{"item", std::string("skin_4")}, {"price", 700}}));
-    const auto& social = platform::SocialSdk::Shared().AppEvents();
+    const auto& social = platform::SocialSdk::Get().AppEvents();
     ASSERT_EQ(social.size(), 1u);
     EXPECT_EQ(social[0].name, "Unlock Random Clicked");
     EXPECT_EQ(social[0].parameters,
@@ -220,7 +220,7 @@ TEST_F(AnalyticsTest, WithProductAnalyticsOffEventsReachOnlyThePlatformAndTheLog
     EXPECT_EQ(analytics.BackendCount(), 2u);
     analytics.ShopClicked();
     EXPECT_TRUE(ProductEvents().empty());
-    const auto platformEvents = platform::PlatformServicesAnalytics::Shared().Events();
+    const auto platformEvents = platform::PlatformServicesAnalytics::Get().Events();
     ASSERT_EQ(platformEvents.size(), 1u);
     EXPECT_EQ(platformEvents[0].name, "shop_clicked");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Analytics Manager]: Shop Clicked"));
@@ -230,8 +230,8 @@ TEST_F(AnalyticsTest, DistributeUserPropertiesSetsItOnEveryBackend) {
     tests::LogCapture log;
     auto& analytics = Build();
     analytics.DistributeUserProperties("Lucky Player", "yes");
-    EXPECT_EQ(platform::ProductAnalyticsService::Shared().UserProperties().at("Lucky Player"), "yes");
-    EXPECT_EQ(platform::PlatformServicesAnalytics::Shared().UserProperties().at("lucky_player"), "yes");
+    EXPECT_EQ(platform::ProductAnalyticsService::Get().UserProperties().at("Lucky Player"), "yes");
+    EXPECT_EQ(platform::PlatformServicesAnalytics::Get().UserProperties().at("lucky_player"), "yes");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "[Analytics Manager]: SetUserProperty: (Lucky Player, yes)"));
 }
 

@@ -64,7 +64,7 @@ TEST_F(AnalyticsTest, TwoParametersOfOneNormalisedNameAreBothRecordedAsSent) {
     Build({.enableLogs = false});
     packages::analytics::PlatformAnalytics platformBackend(availability);
     platformBackend.LogEvent("Combo Made", {{"Combo Size", 3}, {" combo size", 4}, {"Value", true}});
-    const auto sent = platform::PlatformServicesAnalytics::Shared().Events();
+    const auto sent = platform::PlatformServicesAnalytics::Get().Events();
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].parameters.size(), 3u);
 

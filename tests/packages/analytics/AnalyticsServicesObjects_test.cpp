@@ -22,8 +22,6 @@ using tests::CountNamed;
 class AnalyticsServicesInScenes : public ::testing::Test {
 protected:
     AnalyticsServicesInScenes() {
-        platform::ProductAnalyticsService::Shared().Reset();
-        platform::SocialSdk::Shared().Reset();
         engine::SceneManager::Register("analytics-loading", [](engine::Scene&) {
             if (!engine::FindWithTag(std::string(packages::remoteconfig::RemoteConfigTag))) {
                 auto& config = engine::CreateObject("RemoteConfig");
@@ -46,7 +44,7 @@ TEST_F(AnalyticsServicesInScenes, TheObjectsAreMadeOnceAndKeptAcrossLoads) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->Object().Name(), "AnalyticsManager");
     EXPECT_EQ(manager->BackendCount(), 3u);
-    EXPECT_TRUE(platform::ProductAnalyticsService::Shared().IsInitialized());
+    EXPECT_TRUE(platform::ProductAnalyticsService::Get().IsInitialized());
 
     harness.LoadScene("analytics-level");
     harness.Step(2);
@@ -57,9 +55,9 @@ TEST_F(AnalyticsServicesInScenes, TheObjectsAreMadeOnceAndKeptAcrossLoads) {
     for (const char* name : {"AnalyticsManager", "SocialSdk", "AttributionSdk", "GameAnalyticsSdk", "UserPropertiesInitializer"}) {
         EXPECT_EQ(CountNamed(name), 1) << name;
     }
-    EXPECT_EQ(platform::SocialSdk::Shared().InitCalls(), 1);
+    EXPECT_EQ(platform::SocialSdk::Get().InitCalls(), 1);
     manager->LevelStarted(1);
-    EXPECT_EQ(platform::ProductAnalyticsService::Shared().Events().back().name, "Level Started");
+    EXPECT_EQ(platform::ProductAnalyticsService::Get().Events().back().name, "Level Started");
 }
 
 }  // namespace

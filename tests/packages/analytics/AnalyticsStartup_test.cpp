@@ -29,10 +29,6 @@ using platform::SocialSdk;
 class AnalyticsStartup : public ::testing::Test {
 protected:
     AnalyticsStartup() {
-        ProductAnalyticsService::Shared().Reset();
-        AttributionService::Shared().Reset();
-        GameAnalyticsService::Shared().Reset();
-        SocialSdk::Shared().Reset();
         platform::Device::ScriptKind(platform::DeviceKind::Android);
     }
     ~AnalyticsStartup() override {
@@ -53,7 +49,7 @@ protected:
 TEST_F(AnalyticsStartup, ProductAnalyticsStartsWithItsKeyAndTheHapticProperty) {
     tests::LogCapture log;
     engine::CreateObject("AnalyticsManager").AddComponent<AnalyticsInitialize>(false, false, "secret-product-key");
-    auto& service = ProductAnalyticsService::Shared();
+    auto& service = ProductAnalyticsService::Get();
     EXPECT_FALSE(service.IsInitialized());  // at start, not when created
     harness.Step();
     EXPECT_TRUE(service.IsInitialized());
@@ -67,15 +63,15 @@ TEST_F(AnalyticsStartup, DistributionBuildsLeaveTheServiceLoggingOff) {
     UseManifest("android-distribution");
     engine::CreateObject("AnalyticsManager").AddComponent<AnalyticsInitialize>(false, false, "k");
     harness.Step();
-    EXPECT_TRUE(ProductAnalyticsService::Shared().IsInitialized());
-    EXPECT_FALSE(ProductAnalyticsService::Shared().LoggingEnabled());
+    EXPECT_TRUE(ProductAnalyticsService::Get().IsInitialized());
+    EXPECT_FALSE(ProductAnalyticsService::Get().LoggingEnabled());
 }
 
 TEST_F(AnalyticsStartup, SwitchedOffProductAnalyticsIsNeverStarted) {
     engine::CreateObject("AnalyticsManager").AddComponent<AnalyticsInitialize>(true, true, "k");
     harness.Step(3);
-    EXPECT_FALSE(ProductAnalyticsService::Shared().IsInitialized());
-    EXPECT_TRUE(ProductAnalyticsService::Shared().UserProperties().empty());
+    EXPECT_FALSE(ProductAnalyticsService::Get().IsInitialized());
+    EXPECT_TRUE(ProductAnalyticsService::Get().UserProperties().empty());
 }
 
 struct ConversionCase {
@@ -97,18 +93,18 @@ TEST_F(AnalyticsStartup, ConversionDataFillsBothDimensions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data);
-        AttributionService::Shared().Reset();
-        GameAnalyticsService::Shared().Reset();
-        AttributionService::Shared().ScriptConversionData(c.data);
+        AttributionService::Get().Reset();
+        GameAnalyticsService::Get().Reset();
+        AttributionService::Get().ScriptConversionData(c.data);
         auto& object = engine::CreateObject("Attribution");
         object.AddComponent<AttributionSdkScript>();
         harness.Step();
-        EXPECT_TRUE(AttributionService::Shared().IsStarted());
-        EXPECT_FALSE(AttributionService::Shared().IsDebug());
-        EXPECT_EQ(GameAnalyticsService::Shared().CustomDimension01(), "");  // the answer comes later
-        ASSERT_TRUE(harness.RunUntil([] { return !GameAnalyticsService::Shared().CustomDimension02().empty(); }, 120));
-        EXPECT_EQ(GameAnalyticsService::Shared().CustomDimension01(), c.dimension01);
-        EXPECT_EQ(GameAnalyticsService::Shared().CustomDimension02(), c.dimension02);
+        EXPECT_TRUE(AttributionService::Get().IsStarted());
+        EXPECT_FALSE(AttributionService::Get().IsDebug());
+        EXPECT_EQ(GameAnalyticsService::Get().CustomDimension01(), "");  // the answer comes later
+        ASSERT_TRUE(harness.RunUntil([] { return !GameAnalyticsService::Get().CustomDimension02().empty(); }, 120));
+        EXPECT_EQ(GameAnalyticsService::Get().CustomDimension01(), c.dimension01);
+        EXPECT_EQ(GameAnalyticsService::Get().CustomDimension02(), c.dimension02);
         engine::DestroyImmediate(object);
     }
 }
@@ -119,22 +115,22 @@ TEST_F(AnalyticsStartup, AttributionStartsWithTheSettingsAndNeverLogsTheKey) {
         << R"({"attributionDevKey":"dev-key-from-settings","attributionAppId":"1234567890"})";
     engine::CreateObject("Attribution").AddComponent<AttributionSdkScript>();
     harness.Step();
-    EXPECT_TRUE(AttributionService::Shared().HasDevKey());
-    EXPECT_EQ(AttributionService::Shared().AppId(), "1234567890");
+    EXPECT_TRUE(AttributionService::Get().HasDevKey());
+    EXPECT_EQ(AttributionService::Get().AppId(), "1234567890");
     for (const auto& [level, text] : log.lines) EXPECT_EQ(text.find("dev-key-from-settings"), std::string::npos) << text;
 }
 
 TEST_F(AnalyticsStartup, AConversionFailureIsOnlyLogged) {
     tests::LogCapture log;
-    AttributionService::Shared().ScriptConversionFailure("network unreachable");
+    AttributionService::Get().ScriptConversionFailure("network unreachable");
     engine::CreateObject("Attribution").AddComponent<AttributionSdkScript>();
     harness.Step(60);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "didReceiveConversionDataWithError: network unreachable"));
-    EXPECT_EQ(GameAnalyticsService::Shared().CustomDimension01(), "");
-    EXPECT_EQ(GameAnalyticsService::Shared().CustomDimension02(), "");
+    EXPECT_EQ(GameAnalyticsService::Get().CustomDimension01(), "");
+    EXPECT_EQ(GameAnalyticsService::Get().CustomDimension02(), "");
 
-    AttributionService::Shared().SimulateAppOpenAttribution(R"({"link":"x"})");
-    AttributionService::Shared().SimulateAppOpenAttribution("timeout", true);
+    AttributionService::Get().SimulateAppOpenAttribution(R"({"link":"x"})");
+    AttributionService::Get().SimulateAppOpenAttribution("timeout", true);
     harness.Step();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "onAppOpenAttribution: {\"link\":\"x\"}"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "onAppOpenAttributionFailure: timeout"));
@@ -146,15 +142,15 @@ TEST_F(AnalyticsStartup, AListenerDestroyedBeforeTheAnswerIsNotCalled) {
     harness.Step();
     engine::DestroyImmediate(object);
     harness.Step(60);
-    EXPECT_EQ(GameAnalyticsService::Shared().CustomDimension01(), "");
+    EXPECT_EQ(GameAnalyticsService::Get().CustomDimension01(), "");
 }
 
 TEST_F(AnalyticsStartup, GameAnalyticsStartsAtOnceOutsideIOS) {
     engine::CreateObject("GameAnalytics").AddComponent<packages::analytics::AnalyticsSdkStartScript>();
     harness.Step();
-    EXPECT_EQ(GameAnalyticsService::Shared().InitializeCalls(), 1);
-    EXPECT_EQ(GameAnalyticsService::Shared().AuthorizationRequests(), 0);
-    EXPECT_TRUE(GameAnalyticsService::Shared().AdImpressionsSubscribed());
+    EXPECT_EQ(GameAnalyticsService::Get().InitializeCalls(), 1);
+    EXPECT_EQ(GameAnalyticsService::Get().AuthorizationRequests(), 0);
+    EXPECT_TRUE(GameAnalyticsService::Get().AdImpressionsSubscribed());
 }
 
 TEST_F(AnalyticsStartup, OnIOSGameAnalyticsStartsAfterAnyTrackingAnswer) {
@@ -162,51 +158,51 @@ TEST_F(AnalyticsStartup, OnIOSGameAnalyticsStartsAfterAnyTrackingAnswer) {
     for (const auto answer : {platform::TrackingAuthorizationStatus::NotDetermined, platform::TrackingAuthorizationStatus::Restricted,
                               platform::TrackingAuthorizationStatus::Denied, platform::TrackingAuthorizationStatus::Authorized}) {
         SCOPED_TRACE(platform::ToString(answer));
-        GameAnalyticsService::Shared().Reset();
-        GameAnalyticsService::Shared().ScriptTrackingAnswer(answer);
+        GameAnalyticsService::Get().Reset();
+        GameAnalyticsService::Get().ScriptTrackingAnswer(answer);
         engine::CreateObject("GameAnalytics").AddComponent<packages::analytics::AnalyticsSdkStartScript>();
         harness.Step();
-        EXPECT_EQ(GameAnalyticsService::Shared().AuthorizationRequests(), 1);
-        EXPECT_EQ(GameAnalyticsService::Shared().InitializeCalls(), 0);
-        EXPECT_TRUE(GameAnalyticsService::Shared().AdImpressionsSubscribed());
-        EXPECT_TRUE(harness.RunUntil([] { return GameAnalyticsService::Shared().InitializeCalls() == 1; }, 60));
+        EXPECT_EQ(GameAnalyticsService::Get().AuthorizationRequests(), 1);
+        EXPECT_EQ(GameAnalyticsService::Get().InitializeCalls(), 0);
+        EXPECT_TRUE(GameAnalyticsService::Get().AdImpressionsSubscribed());
+        EXPECT_TRUE(harness.RunUntil([] { return GameAnalyticsService::Get().InitializeCalls() == 1; }, 60));
     }
 }
 
 TEST_F(AnalyticsStartup, SocialSdkIsActivatedOnceItReportsInitialised) {
     tests::LogCapture log;
     engine::CreateObject("Social").AddComponent<packages::analytics::SocialSdkInit>();
-    EXPECT_EQ(SocialSdk::Shared().ActivateCalls(), 0);  // the answer never comes inside the call
-    ASSERT_TRUE(harness.RunUntil([] { return SocialSdk::Shared().IsInitialized(); }, 60));
-    EXPECT_EQ(SocialSdk::Shared().ActivateCalls(), 1);
+    EXPECT_EQ(SocialSdk::Get().ActivateCalls(), 0);  // the answer never comes inside the call
+    ASSERT_TRUE(harness.RunUntil([] { return SocialSdk::Get().IsInitialized(); }, 60));
+    EXPECT_EQ(SocialSdk::Get().ActivateCalls(), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Social SDK initialised"));
 
     // Next scene: already initialised, activated at once.
     engine::CreateObject("Social").AddComponent<packages::analytics::SocialSdkInit>();
-    EXPECT_EQ(SocialSdk::Shared().ActivateCalls(), 2);
-    EXPECT_EQ(SocialSdk::Shared().InitCalls(), 1);
+    EXPECT_EQ(SocialSdk::Get().ActivateCalls(), 2);
+    EXPECT_EQ(SocialSdk::Get().InitCalls(), 1);
 }
 
 TEST_F(AnalyticsStartup, AFailedSocialStartIsLoggedAndTheAppIsNotActivated) {
     tests::LogCapture log;
-    SocialSdk::Shared().ScriptInitFails(true);
+    SocialSdk::Get().ScriptInitFails(true);
     engine::CreateObject("Social").AddComponent<packages::analytics::SocialSdkInit>();
     harness.Step(30);
-    EXPECT_FALSE(SocialSdk::Shared().IsInitialized());
-    EXPECT_EQ(SocialSdk::Shared().ActivateCalls(), 0);
+    EXPECT_FALSE(SocialSdk::Get().IsInitialized());
+    EXPECT_EQ(SocialSdk::Get().ActivateCalls(), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Social SDK failed to initialise"));
 }
 
 TEST_F(AnalyticsStartup, TimeStopsWhileTheSocialSdkHidesTheGame) {
     engine::CreateObject("Social").AddComponent<packages::analytics::SocialSdkInit>();
     harness.Step(10);
-    SocialSdk::Shared().SimulateGameShown(false);
+    SocialSdk::Get().SimulateGameShown(false);
     harness.Step();
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     const double before = engine::Time::Now();
     harness.Step(10);
     EXPECT_EQ(engine::Time::Now(), before);
-    SocialSdk::Shared().SimulateGameShown(true);
+    SocialSdk::Get().SimulateGameShown(true);
     harness.Step();
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }

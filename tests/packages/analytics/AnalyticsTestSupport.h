@@ -26,12 +26,6 @@ struct AnalyticsSetup {
 
 class AnalyticsTest : public ::testing::Test {
 protected:
-    AnalyticsTest() {
-        platform::ProductAnalyticsService::Shared().Reset();
-        platform::PlatformServicesAnalytics::Shared().Reset();
-        platform::SocialSdk::Shared().Reset();
-    }
-
     packages::analytics::AnalyticsManager& Build(AnalyticsSetup setup = {}) {
         auto& check = platform::DependencyCheck::Get();
         if (!setup.servicesReady) check.Hold();
@@ -42,12 +36,12 @@ protected:
         auto& manager = object.AddComponent<packages::analytics::AnalyticsManager>();
         if (setup.servicesReady) check.WaitForChecks();
         // The continuation's own user properties are not what the tests look at.
-        platform::PlatformServicesAnalytics::Shared().Reset();
+        platform::PlatformServicesAnalytics::Get().Reset();
         return manager;
     }
 
     static const std::vector<platform::ProductAnalyticsEvent>& ProductEvents() {
-        return platform::ProductAnalyticsService::Shared().Events();
+        return platform::ProductAnalyticsService::Get().Events();
     }
     static std::vector<std::string> ProductEventNames() {
         std::vector<std::string> names;

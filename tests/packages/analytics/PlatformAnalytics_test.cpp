@@ -134,7 +134,7 @@ TEST_F(AnalyticsTest, PlatformBackendSendsNormalisedNamesAndTextValuesInOrder) {
     analytics.LevelFinished(3, 2, "win");
     analytics.SoundChanged("off");
     analytics.CustomEvent("Player Respawn", {"price", "120"});
-    const auto events = platform::PlatformServicesAnalytics::Shared().Events();
+    const auto events = platform::PlatformServicesAnalytics::Get().Events();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], (platform::PlatformEvent{
                              "level_finished", {{"level", "3"}, {"resultstars", "2"}, {"result", "win"}}}));
@@ -149,7 +149,7 @@ TEST_F(AnalyticsTest, PlatformBackendRenamesValueAndKeepsDuplicateNames) {
     (void)analytics;
     PlatformAnalytics backend(availability);
     backend.LogEvent("Custom", {{" value ", 1}, {"Value", 2}, {"Item Name", std::string("a")}, {"item_name", 3}});
-    const auto events = platform::PlatformServicesAnalytics::Shared().Events();
+    const auto events = platform::PlatformServicesAnalytics::Get().Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].parameters, (std::vector<PlatformParameter>{
                                         {"param_value", "1"}, {"param_value", "2"}, {"item_name", "a"}, {"item_name", "3"}}));
@@ -158,7 +158,7 @@ TEST_F(AnalyticsTest, PlatformBackendRenamesValueAndKeepsDuplicateNames) {
 TEST_F(AnalyticsTest, PlatformBackendDropsEverythingUntilTheServicesAreReady) {
     auto& check = platform::DependencyCheck::Get();
     auto& analytics = Build({.servicesReady = false});
-    auto& sdk = platform::PlatformServicesAnalytics::Shared();
+    auto& sdk = platform::PlatformServicesAnalytics::Get();
     analytics.LevelStarted(1);
     analytics.DistributeUserProperties("Early Bird", "yes");
     harness.Step(10);
@@ -168,6 +168,7 @@ TEST_F(AnalyticsTest, PlatformBackendDropsEverythingUntilTheServicesAreReady) {
 
     // Readiness comes from the check's worker thread; nothing dropped earlier is replayed.
     check.Release();
+    check.WaitForChecks();  // on a loaded machine frames alone could outrun the worker
     ASSERT_TRUE(harness.RunUntil([&] { return availability->ServicesInitialized(); }, 100000));
     EXPECT_TRUE(check.RanOffMainThread());
     analytics.LevelStarted(2);
@@ -182,8 +183,8 @@ TEST_F(AnalyticsTest, AFailedDependencyCheckKeepsThePlatformBackendSilent) {
     harness.Step(3);
     analytics.FirstLaunch();
     analytics.DistributeUserProperties("Key", "v");
-    EXPECT_TRUE(platform::PlatformServicesAnalytics::Shared().Events().empty());
-    EXPECT_TRUE(platform::PlatformServicesAnalytics::Shared().UserProperties().empty());
+    EXPECT_TRUE(platform::PlatformServicesAnalytics::Get().Events().empty());
+    EXPECT_TRUE(platform::PlatformServicesAnalytics::Get().UserProperties().empty());
     EXPECT_EQ(ProductEventNames(), std::vector<std::string>{"First Launch"});
 }
 
@@ -192,7 +193,7 @@ TEST_F(AnalyticsTest, PlatformBackendWithADestroyedAvailabilityCountsAsNotReady)
     PlatformAnalytics backend(availability);
     engine::DestroyImmediate(*availability);
     backend.LogEvent("Shop Clicked", {});
-    EXPECT_TRUE(platform::PlatformServicesAnalytics::Shared().Events().empty());
+    EXPECT_TRUE(platform::PlatformServicesAnalytics::Get().Events().empty());
 }
 
 }  // namespace

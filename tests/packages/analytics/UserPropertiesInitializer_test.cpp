@@ -25,7 +25,6 @@ struct StepCounter : engine::Behaviour {
 
 class UserPropertiesReport : public ::testing::Test {
 protected:
-    UserPropertiesReport() { ProductAnalyticsService::Shared().Reset(); }
     ~UserPropertiesReport() override { packages::buildinfo::BuildManifestProvider::SetResourceOverride({}); }
 
     void BuildScene(bool productAnalyticsDisabled, bool distribution) {
@@ -46,7 +45,7 @@ protected:
     }
 
     bool HasConfigProperties() const {
-        return ProductAnalyticsService::Shared().UserProperties().count("Banner Start Level") > 0;
+        return ProductAnalyticsService::Get().UserProperties().count("Banner Start Level") > 0;
     }
 
     engine::testkit::Harness harness;
@@ -61,7 +60,7 @@ TEST_F(UserPropertiesReport, DistributionBuildsReportEveryValue360StepsAfterStar
     EXPECT_GE(counter->steps, UserPropertiesInitializer::DelayFixedSteps);
 
     const auto config = packages::remoteconfig::LunavexRemoteConfigFactory::Create();
-    const auto& properties = ProductAnalyticsService::Shared().UserProperties();
+    const auto& properties = ProductAnalyticsService::Get().UserProperties();
     EXPECT_EQ(properties.at("Banner Start Level"), config->Value("banner_start_level"));
     EXPECT_EQ(properties.at("Bg Music Loop Enabled"), config->Value("bg_music_loop_enabled"));
     for (const auto& key : config->Keys()) {
@@ -74,14 +73,14 @@ TEST_F(UserPropertiesReport, DevelopmentBuildsHaveNoKeysToReport) {
     BuildScene(false, false);
     harness.RunUntil([&] { return counter->steps > UserPropertiesInitializer::DelayFixedSteps + 10; }, 2000);
     // Only the start-up property of the product-analytics service itself.
-    EXPECT_EQ(ProductAnalyticsService::Shared().UserProperties().size(), 1u);
+    EXPECT_EQ(ProductAnalyticsService::Get().UserProperties().size(), 1u);
     EXPECT_FALSE(HasConfigProperties());
 }
 
 TEST_F(UserPropertiesReport, NothingIsReportedWithProductAnalyticsOff) {
     BuildScene(true, true);
     harness.RunUntil([&] { return counter->steps > UserPropertiesInitializer::DelayFixedSteps + 10; }, 2000);
-    EXPECT_TRUE(ProductAnalyticsService::Shared().UserProperties().empty());
+    EXPECT_TRUE(ProductAnalyticsService::Get().UserProperties().empty());
 }
 
 }  // namespace

@@ -16,16 +16,15 @@ using platform::DependencyStatus;
 using platform::DependencyCheck;
 using platform::PlatformServicesAnalytics;
 
-// The platform's analytics side is process-wide; every test starts from nothing received.
+// The platform's analytics side lives in the harness's world, so every test starts from nothing received.
 class ServicesAvailability : public ::testing::Test {
 protected:
-    void SetUp() override { PlatformServicesAnalytics::Shared().Reset(); }
     engine::testkit::Harness harness;
 };
 
 TEST_F(ServicesAvailability, BecomesReadyFromTheWorkerThreadAfterReportingHaptics) {
     DependencyCheck& check = DependencyCheck::Get();
-    PlatformServicesAnalytics& sdk = PlatformServicesAnalytics::Shared();
+    PlatformServicesAnalytics& sdk = PlatformServicesAnalytics::Get();
     check.Hold();
     auto& availability = engine::CreateObject("AnalyticsManager").AddComponent<ServicesAvailabilityComponent>();
 
@@ -34,6 +33,7 @@ TEST_F(ServicesAvailability, BecomesReadyFromTheWorkerThreadAfterReportingHaptic
     EXPECT_FALSE(sdk.CollectionEnabled());
 
     check.Release();
+    check.WaitForChecks();  // on a loaded machine frames alone could outrun the worker
     EXPECT_TRUE(harness.RunUntil([&] { return availability.ServicesInitialized(); }, 100000));
     // Published last: once ready, everything the continuation did before is visible.
     EXPECT_TRUE(sdk.CollectionEnabled());
@@ -46,7 +46,7 @@ TEST_F(ServicesAvailability, BecomesReadyFromTheWorkerThreadAfterReportingHaptic
 TEST_F(ServicesAvailability, AFailedCheckStaysNotReadyAndLogsTheStatus) {
     tests::LogCapture log;
     DependencyCheck& check = DependencyCheck::Get();
-    PlatformServicesAnalytics& sdk = PlatformServicesAnalytics::Shared();
+    PlatformServicesAnalytics& sdk = PlatformServicesAnalytics::Get();
     check.ScriptStatus(DependencyStatus::UnavailableMissing);
     auto& availability = engine::CreateObject("AnalyticsManager").AddComponent<ServicesAvailabilityComponent>();
     check.WaitForChecks();
@@ -60,7 +60,7 @@ TEST_F(ServicesAvailability, AFailedCheckStaysNotReadyAndLogsTheStatus) {
 
 TEST_F(ServicesAvailability, AComponentDestroyedBeforeTheCheckEndsIsNotTouched) {
     DependencyCheck& check = DependencyCheck::Get();
-    PlatformServicesAnalytics& sdk = PlatformServicesAnalytics::Shared();
+    PlatformServicesAnalytics& sdk = PlatformServicesAnalytics::Get();
     check.Hold();
     auto& object = engine::CreateObject("AnalyticsManager");
     object.AddComponent<ServicesAvailabilityComponent>();

@@ -38,6 +38,10 @@ public:
     // Lets the readiness through and runs until every fetch asked for so far has completed.
     void BecomeReadyAndSettle() {
         platform::DependencyCheck::Get().Release();
+        // The check starts with the first frame and completes on a worker; on a loaded machine
+        // frames alone could outrun it.
+        harness.Step(1);
+        platform::DependencyCheck::Get().WaitForChecks();
         harness.RunUntil([&] { return component->Initialized(); }, 100000);
         Settle();
     }

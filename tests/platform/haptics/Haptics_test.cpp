@@ -3,6 +3,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "platform/haptics/Haptics.h"
 
 namespace {
@@ -10,22 +11,26 @@ using platform::HapticFeel;
 using platform::HapticKind;
 using platform::Haptics;
 
-TEST(Haptics, RecordsWhatWouldBeFeltInOrder) {
-    Haptics& haptics = Haptics::Shared();
-    haptics.Reset();
-    haptics.Selection();
-    haptics.Continuous(0.8f, 0.3f, 0.25f);
-    haptics.LightImpact();
-    EXPECT_EQ(haptics.Felt(), (std::vector<HapticFeel>{{HapticKind::Selection},
-                                                      {HapticKind::Continuous, 0.8f, 0.3f, 0.25f},
-                                                      {HapticKind::LightImpact}}));
-    haptics.Reset();
-    EXPECT_TRUE(haptics.Felt().empty());
+TEST(Haptics, RecordsWhatWouldBeFeltInOrderAndEachWorldFeelsItsOwn) {
+    {
+        engine::World world;
+        Haptics& haptics = Haptics::Get();
+        EXPECT_TRUE(haptics.Felt().empty());
+        haptics.Selection();
+        haptics.Continuous(0.8f, 0.3f, 0.25f);
+        haptics.LightImpact();
+        EXPECT_EQ(haptics.Felt(), (std::vector<HapticFeel>{{HapticKind::Selection},
+                                                          {HapticKind::Continuous, 0.8f, 0.3f, 0.25f},
+                                                          {HapticKind::LightImpact}}));
+    }
+    engine::World next;
+    EXPECT_TRUE(Haptics::Get().Felt().empty()) << "a new world starts with a fresh service";
+    EXPECT_EQ(Haptics::Get().ContinuousStops(), 0);
 }
 
 TEST(Haptics, ContinuousHapticsFromWorkerThreadsAreAllRecorded) {
-    Haptics& haptics = Haptics::Shared();
-    haptics.Reset();
+    engine::World world;
+    Haptics& haptics = Haptics::Get();
     constexpr int kThreads = 4;
     constexpr int kEach = 500;
     std::vector<std::thread> workers;

@@ -1,7 +1,7 @@
 #pragma once
 // A small lit, fogged scene that shows the window and the renderer working before any game scene exists.
 
-namespace game::app {
+namespace examples {
 
 inline constexpr const char* kDemoScene = "Demo";
 
@@ -17,4 +17,4 @@ inline constexpr DemoColor kDemoBlockColors[kDemoBlockCount] = {
 
 void RegisterDemoScene();
 
-}  // namespace game::app
+}  // namespace examples

@@ -1,4 +1,4 @@
-#include "game/app/DemoScene.h"
+#include "examples/demo/DemoScene.h"
 
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 
-namespace game::app {
+namespace examples {
 namespace {
 
 void BuildDemo(engine::Scene& scene) {
@@ -69,4 +69,4 @@ void BuildDemo(engine::Scene& scene) {
 
 void RegisterDemoScene() { engine::SceneManager::Register(kDemoScene, BuildDemo); }
 
-}  // namespace game::app
+}  // namespace examples
