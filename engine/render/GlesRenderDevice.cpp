@@ -1,3 +1,5 @@
+// Over 600 lines: the whole OpenGL ES state (programs, buffers, targets, passes) stays behind this one
+// device, so no other file touches GL.
 #include "engine/render/GlesRenderDevice.h"
 
 #include <GLES3/gl3.h>

@@ -1,3 +1,5 @@
+// Over 600 lines: one reader for every record kind of the stream, sharing one cursor and one set of
+// limits; split, each part would need the whole reader state.
 #include "engine/storage/NrbfReader.h"
 
 #include <bit>

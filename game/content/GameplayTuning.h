@@ -3,6 +3,7 @@
 // with these masses a blade of 20 starts slowly, sweeps through a block in about a second while cuts
 // brake it, and can still drive its far end into the ground below the start block.
 #include "engine/core/Math.h"
+#include "game/hero/CollisionLayers.h"
 
 namespace game::content::tuning {
 
@@ -33,9 +34,9 @@ inline constexpr engine::Vec3 DriveInColliderSize{0.8f, 1.0f, 0.3f};
 inline constexpr float GroundSkin = 1.2f;
 
 // Layers: the blade, left-behind blades, the hero, cut pieces.
-inline constexpr int BladeLayer = 1;
-inline constexpr int GarbageLayer = 2;
-inline constexpr int HeroLayer = 4;
-inline constexpr int CutPieceLayer = 8;
+inline constexpr int BladeLayer = level::layers::Blade;
+inline constexpr int GarbageLayer = level::layers::Garbage;
+inline constexpr int HeroLayer = level::layers::Hero;
+inline constexpr int CutPieceLayer = level::layers::CutPiece;
 
 }  // namespace game::content::tuning

@@ -117,7 +117,7 @@ engine::Routine CutableObject::CutRoutine() {
 
     co_await engine::NextFixedStep();
 
-    Object().SetLayer(BladeCanDriveIn() ? 0 : CutPieceLayer);
+    Object().SetLayer(BladeCanDriveIn() ? layers::Default : CutPieceLayer);
     CutObject();
     if (Stick* stick = Stick::Instance.Get()) {
         const Control* hero = Control::Instance.Get();

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Material.h"
 #include "game/cutting/ICutableObject.h"
+#include "game/hero/CollisionLayers.h"
 
 namespace engine {
 class BoxCollider;
@@ -29,7 +30,7 @@ class CutableObject final : public engine::Behaviour, public ICutableObject {
 public:
     static constexpr float CutColliderSize = 0.3f;
     static constexpr float CutLifetime = 3.0f;
-    static constexpr int CutPieceLayer = 8;
+    static constexpr int CutPieceLayer = layers::CutPiece;
 
     void Awake() override;
     void OnEnable() override;

@@ -14,13 +14,18 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/RigidBody.h"
 #include "game/hero/BladeBuilder.h"
+#include "game/hero/BladeGrowth.h"
 #include "game/hero/CamMove.h"
+#include "game/hero/CollisionLayers.h"
+#include "game/hero/HeroKnockback.h"
+#include "game/hero/HeroRays.h"
 #include "game/hero/IFinishHeight.h"
 #include "game/hero/ILevelStates.h"
 #include "game/hero/IPickUp.h"
 #include "game/hero/ReturnParticle.h"
 #include "game/hero/ReturningPlayerToGame.h"
 #include "game/hero/Stick.h"
+#include "game/hero/TorqueSchedule.h"
 #include "game/sound/SoundController.h"
 #include "packages/remote-config/LunavexConfig.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
@@ -30,16 +35,6 @@ namespace game::level {
 namespace {
 
 constexpr engine::Vec3 kGravity{0, -80, 0};
-constexpr float kFloorRayOffsets[] = {-2.0f, -1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f};
-constexpr float kCeilingRayOffsets[] = {-2.0f, -1.0f, 0.0f, 1.0f};
-constexpr float kCeilingRayHeight = 4.0f;
-constexpr engine::Vec3 kShaftScale{0.8f, 1.0f, 0.2f};
-constexpr engine::Vec3 kKnockbackForce{0, 500, -2000};
-
-bool IsFloorTag(const engine::SceneObject& object, float distance) {
-    return (distance < Control::FloorContactYDistance && object.CompareTag("Ground")) || object.CompareTag("Danger") ||
-           object.CompareTag("Untagged");
-}
 
 }  // namespace
 
@@ -62,10 +57,10 @@ void Control::Start() {
     if (engine::SceneObject* manager = engine::Find("GameManager")) _gameManager = manager->GetInterface<ILevelStates>();
     if (StickParent) _stickRigidbody = StickParent->GetComponent<engine::RigidBody>();
 
-    engine::Physics::IgnoreLayerCollision(1, 2);
-    engine::Physics::IgnoreLayerCollision(4, 1);
-    engine::Physics::IgnoreLayerCollision(4, 2);
-    engine::Physics::IgnoreLayerCollision(8, 8);
+    engine::Physics::IgnoreLayerCollision(layers::Blade, layers::Garbage);
+    engine::Physics::IgnoreLayerCollision(layers::Hero, layers::Blade);
+    engine::Physics::IgnoreLayerCollision(layers::Hero, layers::Garbage);
+    engine::Physics::IgnoreLayerCollision(layers::CutPiece, layers::CutPiece);
 
     // Primes the rig: a one-step blade is built and dropped at once, and frees the hero shortly after.
     // The floor is looked for first, so that blade stands on it rather than inside the start block.
@@ -92,7 +87,7 @@ void Control::Update() {
 
 void Control::Tap() {
     if (_startTap && !_isGrowing) ConditionsForGrowth();
-    if (_canGrow && CurrentLong + _bladeSpeedRate < maxLong && !CeilingClose()) Growth();
+    if (_canGrow && BladeGrowth::CanGrowStep(CurrentLong, _bladeSpeedRate, maxLong) && !CeilingClose()) Growth();
     _bladeBuilder->UpdateBladeSize(false, false);
 }
 
@@ -101,9 +96,8 @@ void Control::ConditionsForGrowth() {
     if (auto* memory = _returningPlayerToGame.Get()) memory->SetLastPosition(hero);
 
     const engine::Vec3 heroPosition = hero.Position();
-    const float footY =
-        heroPosition.y - _floorY < FloorContactYDistance ? _floorY : heroPosition.y - FloorContactYDistance;
-    const engine::Vec3 foot{heroPosition.x, footY, heroPosition.z};
+    const engine::Vec3 foot{heroPosition.x, BladeGrowth::FootY(heroPosition.y, _floorY, FloorContactYDistance),
+                            heroPosition.z};
     StickParent->SetPosition(foot);
     Anchor->SetPosition(foot);
 
@@ -116,11 +110,8 @@ void Control::ConditionsForGrowth() {
     _growingStick->SetLocalPosition({});
     StickParent->SetLocalRotation(engine::Quat::Identity());
 
-    MidleStick->SetLocalPosition({0, _growingStick->LocalPosition().y - StickParent->Position().y, 0});
-    MidleStick->SetLocalScale({kShaftScale.x, 0, kShaftScale.z});
-    // The far end starts again with the length; left at the last blade's length (or where a break put
-    // it) it would stand above the hero.
-    if (engine::SceneObject* end = _stickController->end.Get()) end->SetLocalPosition({});
+    BladeGrowth::ResetShaft(*MidleStick, _stickController->end.Get(),
+                            _growingStick->LocalPosition().y - StickParent->Position().y);
 
     _startTap = false;
     _canGrow = true;
@@ -135,12 +126,7 @@ void Control::Growth() {
     FitShaft(_growingStick->LocalPosition().y);
 }
 
-void Control::FitShaft(float length) {
-    MidleStick->SetLocalPosition({0, length * 0.5f, 0});
-    MidleStick->SetLocalScale({kShaftScale.x, length, kShaftScale.z});
-    // The far-end marker follows the shaft, so the blade's angle tests see its real end.
-    if (engine::SceneObject* end = _stickController->end.Get()) end->SetLocalPosition({0, length, 0});
-}
+void Control::FitShaft(float length) { BladeGrowth::FitShaft(*MidleStick, _stickController->end.Get(), length); }
 
 std::uint32_t Control::SurroundingsMask() const {
     // The blade's own parts are neither ceiling nor floor to the hero riding it; its far end moves with
@@ -152,19 +138,7 @@ std::uint32_t Control::SurroundingsMask() const {
     return mask;
 }
 
-bool Control::CeilingClose() const {
-    const engine::Vec3 hero = Object().Position();
-    const std::uint32_t mask = SurroundingsMask();
-    engine::RaycastHit hit;
-    for (const float k : kCeilingRayOffsets) {
-        const engine::Vec3 origin{hero.x + k, hero.y + kCeilingRayHeight, hero.z};
-        if (engine::Physics::Raycast(origin, engine::Vec3::Up(), hit, static_cast<float>(CeilingSearchDistance), mask) &&
-            hit.distance < static_cast<float>(CeilingSearchDistance)) {
-            return true;
-        }
-    }
-    return false;
-}
+bool Control::CeilingClose() const { return HeroRays::CeilingClose(Object().Position(), SurroundingsMask()); }
 
 void Control::TouchScreen() {
     _pressedToGrow = true;
@@ -213,10 +187,9 @@ void Control::SetAnchor() {
 
 engine::Routine Control::SetForce() {
     for (int i = 0;; ++i) {
-        const float h = _growingStick->LocalPosition().y;
-        if (static_cast<float>(i) >= 12.0f - h / 10.0f) co_return;
-        const double magnitude = std::max(h, MinTorqueLength) * i * TorquePerUnit / maxLong;
-        if (auto* body = _stickRigidbody.Get()) body->AddTorque(engine::Vec3{0, 0, -1} * static_cast<float>(magnitude));
+        const std::optional<double> magnitude = TorqueSchedule::AtStep(i, _growingStick->LocalPosition().y, maxLong);
+        if (!magnitude) co_return;
+        if (auto* body = _stickRigidbody.Get()) body->AddTorque(engine::Vec3{0, 0, -1} * static_cast<float>(*magnitude));
         co_await engine::NextFixedStep();
     }
 }
@@ -274,24 +247,15 @@ engine::Routine Control::ShrinkAway(engine::Ref<engine::SceneObject> blade) {
 }
 
 void Control::FindFloor() {
-    const engine::Vec3 hero = Object().Position();
-    const std::uint32_t mask = SurroundingsMask();
-    engine::RaycastHit hit;
-    for (const float dx : kFloorRayOffsets) {
-        if (!engine::Physics::Raycast({hero.x + dx, hero.y, hero.z}, engine::Vec3::Down(), hit, engine::Physics::kInfinity,
-                                      mask)) {
-            continue;
-        }
-        const engine::SceneObject* object = hit.Object();
-        if (object != nullptr && IsFloorTag(*object, hit.distance)) {
-            if (!_isGrowing) _floored = true;
-            _floorY = hit.point.y;
-            if (auto* camera = _camController.Get()) camera->_lookAtHero = false;
-            return;
-        }
+    const FloorProbe probe = HeroRays::ProbeFloor(Object().Position(), SurroundingsMask());
+    if (probe.blockedFirst) {
         _floored = false;
         _landedSound = false;
     }
+    if (!probe.floorY) return;
+    if (!_isGrowing) _floored = true;
+    _floorY = *probe.floorY;
+    if (auto* camera = _camController.Get()) camera->_lookAtHero = false;
 }
 
 void Control::OnTriggerEnter(engine::Collider& other) {
@@ -311,11 +275,8 @@ void Control::OnTriggerEnter(engine::Collider& other) {
 
 engine::Routine Control::Knockback() {
     CanTapToGrow = false;
-    Object().SetParent(nullptr);
-    _heroRigidbody->SetKinematic(false);
-    _heroRigidbody->SetConstraints(engine::kFreezeNone);
-    _heroRigidbody->AddForce(kKnockbackForce);
-    co_await engine::Seconds(1.0);
+    HeroKnockback::Launch(Object(), *_heroRigidbody);
+    co_await engine::Seconds(HeroKnockback::FailDelay);
     Fail();
 }
 

@@ -11,6 +11,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "game/hero/CollisionLayers.h"
+#include "game/hero/HeroRays.h"
+#include "game/hero/TorqueSchedule.h"
 
 namespace engine {
 class RigidBody;
@@ -35,7 +38,7 @@ class Control final : public engine::Behaviour {
 public:
     static constexpr int CeilingSearchDistance = 2;
     static constexpr float FloorSearchXDistance = 2.0f;
-    static constexpr float FloorContactYDistance = 5.3f;
+    static constexpr float FloorContactYDistance = HeroRays::FloorContactYDistance;
     static constexpr float MinGarbageLength = 4.0f;
     static constexpr float SpinTapTime = 0.3f;
     static constexpr float SpinForce = 10.0f;
@@ -44,9 +47,9 @@ public:
     static constexpr float RestDistance = 0.004f;
     static constexpr float GarbageShrinkStep = 0.01f;
     static constexpr int GarbageShrinkSteps = 100;
-    static constexpr int GarbageLayer = 2;
-    static constexpr double TorquePerUnit = 3000000.0;
-    static constexpr float MinTorqueLength = 30.0f;
+    static constexpr int GarbageLayer = layers::Garbage;
+    static constexpr double TorquePerUnit = TorqueSchedule::TorquePerUnit;
+    static constexpr float MinTorqueLength = TorqueSchedule::MinTorqueLength;
     static constexpr float ParkedBladeY = -1000.0f;
 
     static inline engine::Ref<Control> Instance;

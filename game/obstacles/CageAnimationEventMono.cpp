@@ -2,9 +2,9 @@
 
 namespace game::obstacles {
 
-void CageAnimationEventMono::SetHostage(Hostage& hostage) { _hostage = dynamic_cast<engine::Component*>(&hostage); }
+void CageAnimationEventMono::SetHostage(Hostage& hostage) { _hostage = &hostage; }
 
-Hostage* CageAnimationEventMono::Current() const { return dynamic_cast<Hostage*>(_hostage.Get()); }
+Hostage* CageAnimationEventMono::Current() const { return _hostage.Get(); }
 
 void CageAnimationEventMono::StartAnimation() {
     if (Hostage* hostage = Current()) hostage->Release();

@@ -17,7 +17,7 @@ public:
 private:
     Hostage* Current() const;
 
-    engine::Ref<engine::Component> _hostage;
+    engine::Ref<Hostage> _hostage;
 };
 
 }  // namespace game::obstacles

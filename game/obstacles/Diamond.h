@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "game/hero/CollisionLayers.h"
 #include "game/hero/IPickUp.h"
 #include "game/level/LevelDiamonds.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr const char* DiamondProperty = level::LevelDiamondsPrefs;
     static constexpr const char* ParticleName = "DiamondParticleController";
     static constexpr const char* CounterName = "DiamondCounterObject";
-    static constexpr int LooseLayer = 8;
+    static constexpr int LooseLayer = level::layers::CutPiece;
     static constexpr float KnockBack = 2000;
     static constexpr float KnockUp = 1000;
     static constexpr int MaxKnockTorque = 10000;

@@ -36,7 +36,7 @@ void HostageMono::Release() {
     if (engine::SceneObject* notes = engine::Find(ScreenNoteObjectName)) {
         if (auto* note = notes->GetComponent<ui::ScreenNote>()) note->SetRescuedNote();
     }
-    if (auto* sound = dynamic_cast<sound::ISoundController*>(_soundController.Get())) sound->PlaySound(ReleaseSound, ReleaseVolume);
+    if (auto* sound = _soundController.Get()) sound->PlaySound(ReleaseSound, ReleaseVolume);
     using packages::screens::missions::IMissionsContainer;
     using packages::screens::missions::MissionType;
     if (auto* missions = IMissionsContainer::Instance.Get()) missions->SetValue(static_cast<int>(MissionType::ReleaseHostages), 1);

@@ -12,6 +12,10 @@ class Animator;
 class ParticleSystem;
 }  // namespace engine
 
+namespace game::sound {
+class ISoundController;
+}
+
 namespace game::obstacles {
 
 class HostageMono final : public engine::Behaviour, public Hostage {
@@ -36,7 +40,7 @@ private:
 
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::ParticleSystem> _particle;
-    engine::Ref<engine::Component> _soundController;  // the hostages' ISoundController
+    engine::Ref<sound::ISoundController> _soundController;  // the hostages' sound controller
     bool _released = false;
     bool _celebrating = false;
 };

@@ -26,7 +26,7 @@ using Names = LunaVexScreensName;
 
 void LunaVexScreensManager::Awake() {
     if (engine::SceneObject* ads = engine::Find(_adsManagerObjectName)) {
-        if (auto* view = ads->GetComponent<ads::IAdsManagerView>()) _adsManager = dynamic_cast<engine::Component*>(view);
+        _adsManager = ads->GetInterface<ads::IAdsManagerView>();
     }
     auto* runner = GetComponent<StoreRequestRunner>();
     _storeRunner = runner != nullptr ? runner : &Object().AddComponent<StoreRequestRunner>();
@@ -99,7 +99,7 @@ engine::SceneObject* LunaVexScreensManager::LevelLoaderObject() const {
 }
 
 packages::ads::IAdsManagerView* LunaVexScreensManager::AdsManager() const {
-    return dynamic_cast<packages::ads::IAdsManagerView*>(_adsManager.Get());
+    return _adsManager.Get();
 }
 
 engine::SceneObject* LunaVexScreensManager::Root(const std::string& name) const {

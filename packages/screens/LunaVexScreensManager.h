@@ -116,7 +116,7 @@ private:
 
     engine::Ref<ILevelLoader> _levelLoader;
     engine::Ref<IBaseGameWrapper> _gameWrapper;
-    engine::Ref<engine::Component> _adsManager;
+    engine::Ref<packages::ads::IAdsManagerView> _adsManager;
     engine::Ref<IFinalScreen> _iFinalScreen;
 
     engine::Ref<engine::SceneObject> _reusableUI, _startScreen, _settingsScreen, _GDRPScreen, _gameScreen, _pauseScreen,

@@ -19,10 +19,10 @@ void ScreenStateReader::OnEnable() {
     if (_adsDependent) {
         _adsManager = {};
         if (auto* manager = engine::FindObjectOfType<LunaVexScreensManager>()) {
-            if (auto* ads = manager->AdsManager()) _adsManager = dynamic_cast<engine::Component*>(ads);
+            _adsManager = manager->AdsManager();
         }
         if (!_adsManager && _adsObject) {
-            if (auto* ads = _adsObject->GetComponent<ads::IAdsManagerView>()) _adsManager = dynamic_cast<engine::Component*>(ads);
+            _adsManager = _adsObject->GetInterface<ads::IAdsManagerView>();
         }
         if (!_adsManager) {
             engine::Log::Error("No AdsManager found in the " + Object().Name());
@@ -45,7 +45,7 @@ void ScreenStateReader::OnDisable() {
 }
 
 packages::ads::IAdsManagerView* ScreenStateReader::Ads() const {
-    return dynamic_cast<packages::ads::IAdsManagerView*>(_adsManager.Get());
+    return _adsManager.Get();
 }
 
 void ScreenStateReader::StopPending() {

@@ -51,7 +51,7 @@ private:
 
     std::vector<engine::Ref<ScreenStatePreset>> _existingPresets;
     engine::Ref<ScreenStatePreset> _activePreset;
-    engine::Ref<engine::Component> _adsManager;
+    engine::Ref<packages::ads::IAdsManagerView> _adsManager;
     bool _isAdsExists = false;
     bool _firstAdsCheck = true;
     engine::RoutineHandle _checkingAds;
