@@ -45,6 +45,10 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!number(o.frames, true)) break;
         } else if (a == "--autoplay") {
             if (!number(o.autoplay, true)) break;
+            if (o.autoplay == 0) {
+                result.error = "--autoplay needs a number of levels from 1, not '0'";
+                break;
+            }
         } else if (a == "--seed") {
             std::uint64_t seed = 0;
             if (!number(seed, false)) break;
@@ -55,14 +59,26 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!number(o.height, true)) break;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) break;
+            // An empty folder name would quietly mean the working folder.
+            if (o.dataDir.empty()) {
+                result.error = "--data-dir needs a folder, not an empty name";
+                break;
+            }
         } else if (a == "--lang") {
             if (!value(o.lang)) break;
+            if (o.lang.empty()) {
+                result.error = "--lang needs a language code, not an empty one";
+                break;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) break;
         } else {
             result.error = "unknown option '" + a + "'";
             break;
         }
+    }
+    if (result.ok() && o.autoplay > 0 && o.frames == 0) {
+        result.error = "--autoplay and --frames 0 conflict: no frame would be played";
     }
     return result;
 }

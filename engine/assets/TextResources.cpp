@@ -1,11 +1,10 @@
 #include "engine/assets/TextResources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <utility>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -36,18 +35,12 @@ std::filesystem::path TextResources::Root() {
 
 std::optional<std::string> TextResources::Read(std::string_view relativePath) {
     const std::filesystem::path path = Root() / std::filesystem::path(relativePath);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error(Cat("Text resource ", path.string(), " cannot be opened"));
+    FileRead read = ReadFileBytes(path);
+    if (!read.ok()) {
+        Log::Error(Cat("Text resource ", path.string(), " cannot be read: ", read.error));
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        Log::Error(Cat("Text resource ", path.string(), " cannot be read"));
-        return std::nullopt;
-    }
-    return text.str();
+    return std::string(read.bytes.begin(), read.bytes.end());
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/audio/WavDecoder.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,13 +27,12 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& path) {
         Log::Error(Cat("Audio clip '", path, "' is too large (", size, " bytes)"));
         return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        Log::Error(Cat("Audio clip '", path, "' cannot be read"));
+    const FileRead read = ReadFileBytes(path);
+    if (!read.ok()) {
+        Log::Error(Cat("Audio clip '", path, "' cannot be read: ", read.error));
         return nullptr;
     }
-    return FromWav(std::filesystem::path(path).stem().string(), bytes);
+    return FromWav(std::filesystem::path(path).stem().string(), read.bytes);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string name, std::span<const std::uint8_t> bytes) {

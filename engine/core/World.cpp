@@ -367,6 +367,7 @@ void World::DontDestroyOnLoad(SceneObject& object) {
 // --- lookups ---
 
 void World::VisitUntil(const std::function<bool(SceneObject&)>& fn) const {
+    ++_sceneWalks;
     std::function<bool(SceneObject&)> visit = [&](SceneObject& o) -> bool {
         if (o._destroying) return false;
         if (fn(o)) return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The running world: scenes and their objects, the clock, routines, subsystems and the frame order.
 #include <functional>
 #include <memory>
@@ -57,6 +58,9 @@ public:
     SceneObject* FindWithTag(std::string_view tag, bool includeInactive = false) const;
     std::vector<SceneObject*> FindAllWithTag(std::string_view tag, bool includeInactive = false) const;
     void ForEachObject(const std::function<void(SceneObject&)>& fn, bool includeInactive = false) const;
+    // How many walks over every object the lookups above have made, so tests can see that a lookup
+    // happens once per level and not once per object.
+    std::uint64_t SceneWalks() const { return _sceneWalks; }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
         T* found = nullptr;
@@ -145,6 +149,7 @@ public:
 
 private:
     friend class SceneManager;
+    mutable std::uint64_t _sceneWalks = 0;
     void VisitUntil(const std::function<bool(SceneObject&)>& fn) const;
     void FlushStarts();
     void RunFixedStep();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -104,14 +105,10 @@ WriteResult WriteWholeFile(const std::filesystem::path& path, std::string_view t
 }
 
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Error(Cat("Reading ", path.string(), " failed"));
-        return std::nullopt;
-    }
-    return bytes;
+    FileRead read = ReadFileBytes(path);
+    if (read.ok()) return std::move(read.bytes);
+    if (read.status == FileRead::Status::Failed) Log::Error(Cat("Cannot read ", path.string(), ": ", read.error));
+    return std::nullopt;
 }
 
 namespace testing {

@@ -22,7 +22,8 @@ struct WriteResult {
 WriteResult WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 WriteResult WriteWholeFile(const std::filesystem::path& path, std::string_view text);
 
-// The whole file; empty when it is missing or cannot be read.
+// The whole file; empty when it is missing, and empty with an error in the log when it cannot be
+// read (a folder in its place, no permission). Never throws.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path);
 
 namespace testing {

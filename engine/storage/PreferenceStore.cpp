@@ -72,18 +72,55 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : _path(std::move(p
     }
     std::string reason;
     const OpenResult result = Open(_path.string(), reason);
+    if (result == OpenResult::Ok && sqlite3_db_readonly(_db.get(), "main") == 1) {
+        // A read-only file opens without an error, and every set would then fail on its own.
+        Close();
+        UseMemoryInstead("the file or its folder is read-only");
+        return;
+    }
     if (result == OpenResult::Ok) return;
     Close();
     if (result == OpenResult::Damaged) {
         const std::filesystem::path aside = MoveAside(_path);
         Log::Error(Cat("The preference file ", _path.string(), " is damaged (", reason, "); moved it to ",
                        aside.string(), " and started a fresh one"));
-        if (Open(_path.string(), reason) == OpenResult::Ok) return;
+        if (Open(_path.string(), reason) == OpenResult::Ok && sqlite3_db_readonly(_db.get(), "main") == 0) return;
         Close();
     }
-    Log::Error(Cat("Cannot open the preference file ", _path.string(), " (", reason,
-                   "); preferences are kept in memory for this run"));
-    Open(":memory:", reason);
+    UseMemoryInstead(reason);
+}
+
+void PreferenceStore::UseMemoryInstead(const std::string& reason) {
+    Log::Error(Cat("Cannot write the preference file ", _path.string(), " (", reason,
+                   "); this run's progress is kept in memory and the file is tried again at the next start"));
+    std::string ignored;
+    Open(":memory:", ignored);
+    CopyFromFileReadOnly();
+}
+
+// The progress stored so far, so a run that cannot save still starts where the player was.
+void PreferenceStore::CopyFromFileReadOnly() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(_path, error)) return;
+    // Immutable: no lock, journal or shared-memory file is needed, in a folder that may be read-only.
+    const std::string uri = "file:" + _path.string() + "?mode=ro&immutable=1";
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const sqlite::Database file(raw);
+    if (opened != SQLITE_OK) return;
+    sqlite3_stmt* rawStatement = nullptr;
+    if (sqlite3_prepare_v2(file.get(), "SELECT key, kind, value FROM preferences", -1, &rawStatement, nullptr) != SQLITE_OK) {
+        return;
+    }
+    const sqlite::Statement rows(rawStatement);
+    sqlite3_stmt* upsert = _upsert.get();
+    while (sqlite3_step(rows.get()) == SQLITE_ROW) {
+        const sqlite::ResetOnExit reset(upsert);
+        sqlite3_bind_value(upsert, 1, sqlite3_column_value(rows.get(), 0));
+        sqlite3_bind_value(upsert, 2, sqlite3_column_value(rows.get(), 1));
+        sqlite3_bind_value(upsert, 3, sqlite3_column_value(rows.get(), 2));
+        sqlite3_step(upsert);
+    }
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -115,7 +152,8 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
         return code;
     };
 
-    // WAL plus a full sync per commit: a set survives a crash of the process and of the machine.
+    // WAL with a sync at checkpoints only: a commit is in the log file before the set returns, so a
+    // crash of the process loses nothing; a power cut may lose the last sets, never the file.
     for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
         if (const int code = sqlite3_exec(_db.get(), pragma, nullptr, nullptr, nullptr); code != SQLITE_OK) {
             return fail(code);
@@ -148,6 +186,11 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::string& path, std::
     for (const auto& [sql, statement] : statements) {
         if (const int code = prepare(sql, *statement); code != SQLITE_OK) return fail(code);
     }
+    // A write transaction opened and dropped: a file that can be read but not locked for writing
+    // shows here, not at the first set.
+    if (const int code = sqlite3_exec(_db.get(), "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+        return fail(code);
+    }
     return OpenResult::Ok;
 }
 
@@ -165,15 +208,29 @@ bool PreferenceStore::Lookup(std::string_view key, Kind kind) const {
     return false;
 }
 
-std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
+PreferenceStore::IntRead PreferenceStore::ReadInt(std::string_view key) const {
     const std::lock_guard lock(_mutex);
-    const sqlite::ResetOnExit reset(_select.get());
-    if (!Lookup(key, Kind::Int) || sqlite3_column_type(_select.get(), 1) != SQLITE_INTEGER) return fallback;
-    const sqlite3_int64 value = sqlite3_column_int64(_select.get(), 1);
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-        return fallback;
+    sqlite3_stmt* statement = _select.get();
+    const sqlite::ResetOnExit reset(statement);
+    BindKey(statement, key);
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_ROW) {
+        if (code != SQLITE_DONE) Log::Error(Cat("Reading preference '", key, "' failed: ", sqlite::ErrorText(_db.get())));
+        return {};
     }
-    return static_cast<std::int32_t>(value);
+    if (sqlite3_column_int(statement, 0) != static_cast<int>(Kind::Int) || sqlite3_column_type(statement, 1) != SQLITE_INTEGER) {
+        return {Stored::OtherKind, 0};
+    }
+    const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        return {Stored::OutOfRange, 0};
+    }
+    return {Stored::Value, static_cast<std::int32_t>(value)};
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
+    const IntRead read = ReadInt(key);
+    return read.stored == Stored::Value ? read.value : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {

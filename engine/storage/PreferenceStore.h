@@ -1,8 +1,10 @@
 #pragma once
 // Key-value preferences in one SQLite database. Values are int32, float32 or string; a key read as
 // another type than it holds gives the caller's default. Every set is its own committed transaction
-// (WAL journal), so a crash loses nothing written before it. A damaged database file is moved aside
-// on open, with an error logged, and a fresh one is used.
+// (WAL journal), so a crash of the process loses nothing written before it. A damaged database file
+// is moved aside on open, with an error logged, and a fresh one is used. A file that cannot be
+// written (read-only, or in a read-only folder) is found on open: its values are copied into memory,
+// one error is logged and the run goes on there; the file is left alone and tried again next start.
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -20,6 +22,15 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
     ~PreferenceStore();
+
+    // What a key holds when a whole number is asked for, so callers can tell a stored value from a
+    // missing one and from one they cannot use.
+    enum class Stored { Missing, Value, OtherKind, OutOfRange };
+    struct IntRead {
+        Stored stored = Stored::Missing;
+        std::int32_t value = 0;  // only for Stored::Value
+    };
+    IntRead ReadInt(std::string_view key) const;
 
     std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
@@ -42,6 +53,8 @@ private:
     enum class OpenResult { Ok, Damaged, Failed };
 
     OpenResult Open(const std::string& path, std::string& reason);
+    void UseMemoryInstead(const std::string& reason);
+    void CopyFromFileReadOnly();
     void Close();
     // Steps the lookup statement to the key's row; true when it holds a value of `kind`.
     bool Lookup(std::string_view key, Kind kind) const;

@@ -53,6 +53,7 @@ PreferenceStore& Preferences::Current() {
 }
 
 std::int32_t Preferences::GetInt(std::string_view key, std::int32_t fallback) { return Current().GetInt(key, fallback); }
+PreferenceStore::IntRead Preferences::ReadInt(std::string_view key) { return Current().ReadInt(key); }
 float Preferences::GetFloat(std::string_view key, float fallback) { return Current().GetFloat(key, fallback); }
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     return Current().GetString(key, fallback);

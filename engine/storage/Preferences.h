@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/PreferenceStore.h"
+
 namespace engine {
 
-class PreferenceStore;
 
 class Preferences {
 public:
@@ -23,6 +24,7 @@ public:
     static PreferenceStore& Current();
 
     static std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0);
+    static PreferenceStore::IntRead ReadInt(std::string_view key);
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static void SetInt(std::string_view key, std::int32_t value);

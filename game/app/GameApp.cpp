@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/app/EngineSystems.h"
 #include "engine/assets/TextResources.h"
 #include "engine/app/FrameDriver.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/app/Runner.h"
 #include "engine/app/SdlWindowDriver.h"
 #include "engine/core/Application.h"
@@ -18,9 +20,11 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
+#include "game/app/GameCommandLine.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
 #include "game/app/StartupScene.h"
@@ -57,7 +61,19 @@ int RunGame(const GameOptions& gameOptions) {
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     engine::SetLanguageOverride(options.lang);  // before the UI system picks its fonts
     const auto dataFolder = engine::DataFolder::Path();
+    // Before the log and the store are touched: a second copy on this folder would interleave both.
+    std::string lockError;
+    const std::optional<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire(dataFolder, lockError);
+    if (!lock) {
+        std::cerr << "zarvo: " << lockError << "\n";
+        return kDataFolderBusyExitCode;
+    }
+    engine::InstallQuitSignals();
     engine::Log::SetFile((dataFolder / "zarvo.log").string());
+    if (!lock->held()) engine::Log::Warning(engine::Cat("The data folder is not locked: ", lockError));
+    if (!options.lang.empty()) {
+        if (const std::string note = LanguageFallbackNote(options.lang); !note.empty()) engine::Log::Warning(note);
+    }
     engine::Preferences::Open(engine::Preferences::DefaultPath());
     // Before the first scene reads it, so the level controller and the bot both start there.
     if (gameOptions.startLevel > 0) {

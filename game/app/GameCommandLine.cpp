@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/ui/SystemLanguage.h"
+#include "packages/localization/LocalizationUtility.h"
+
 namespace game::app {
 
 namespace {
@@ -65,6 +68,14 @@ std::string GameUsage(const std::string& program) {
            "  --now YYYY-MM-DDTHH:MM:SS\n"
            "                      start the device clock at this local time (in the zone TZ names); it\n"
            "                      then runs on\n";
+}
+
+std::string LanguageFallbackNote(const std::string& code) {
+    using packages::localization::LocalizationUtility;
+    const std::string name = engine::LanguageNameFromLocale(code);
+    if (LocalizationUtility::TableFor(name)) return {};
+    const std::string what = name == "Unknown" ? "an unknown language" : name + ", which the game has no texts for";
+    return "--lang '" + code + "' is " + what + ": the game falls back to English";
 }
 
 }  // namespace game::app

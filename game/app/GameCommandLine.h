@@ -25,5 +25,7 @@ struct ParsedGameCommandLine {
 ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args);
 ParsedGameCommandLine ParseGameCommandLine(int argc, char** argv);
 std::string GameUsage(const std::string& program);
+// For a --lang code that names none of the game's languages: what is shown instead. Empty otherwise.
+std::string LanguageFallbackNote(const std::string& code);
 
 }  // namespace game::app

@@ -1,6 +1,7 @@
 #include "game/level/LevelCompositionLoader.h"
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,18 @@
 namespace game::level {
 
 using packages::diagnostics::Utils;
+
+namespace {
+
+// Once per composition for the run: a level replayed after a failure does not log it again.
+void ReportUnbuildable(int index, const char* why) {
+    static std::set<int> reported;
+    if (!reported.insert(index).second) return;
+    engine::Log::Error(engine::Cat("Level composition ", index, " cannot be built (", why,
+                                   "); another composition is played in its place"));
+}
+
+}  // namespace
 
 void LevelCompositionLoader::PreLoad(int index, Action action) {
     if (const auto cached = _levelCompositionsCache.find(index); cached != _levelCompositionsCache.end()) {
@@ -30,7 +43,14 @@ void LevelCompositionLoader::PreLoad(int index, Action action) {
                 engine::Log::Info(engine::Cat("Loaded: ", object->Object().Name()));
             }
 #endif
-            LevelCompositionPtr composition = AssetReferenceExtensions::ToLevelComposition(asset);
+            LevelCompositionPtr composition;
+            try {
+                composition = AssetReferenceExtensions::ToLevelComposition(asset);
+            } catch (const std::exception& error) {
+                ReportUnbuildable(index, error.what());
+                if (action) action(nullptr);
+                return;
+            }
             if (LevelCompositionLoader* loader = self.Get()) loader->_levelCompositionsCache.try_emplace(index, composition);
             if (action) action(composition);
         });

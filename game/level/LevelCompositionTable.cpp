@@ -1,6 +1,9 @@
 #include "game/level/LevelCompositionTable.h"
 
 #include <charconv>
+#include <mutex>
+#include <set>
+#include <string>
 
 #include "engine/assets/TextResources.h"
 #include "engine/core/Log.h"
@@ -16,6 +19,16 @@ std::string_view NextField(std::string_view& rest) {
     rest = tab == std::string_view::npos ? std::string_view{} : rest.substr(tab + 1);
     return field;
 }
+
+// The table is read again with every level: each fault is reported once per run.
+void ReportOnce(const std::string& message) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> reported;
+    const std::lock_guard lock(mutex);
+    if (reported.insert(message).second) engine::Log::Error(message);
+}
+
+bool IsCrystalRushIndex(std::size_t index) { return index % 7 == 6; }
 
 }  // namespace
 
@@ -48,8 +61,8 @@ LevelCompositionPtr LevelCompositionTable::Resolve(const CompositionRow& row, st
     }
     for (std::size_t i = 0; i < composition->Blocks().size(); ++i) {
         if (!composition->Blocks()[i]) {
-            engine::Log::Error(engine::Cat("Level ", row.name, ": block ", i, " (", composition->BlocksId()[i],
-                                           ") matches no template of ", folder));
+            ReportOnce(engine::Cat("Composition table line ", row.lineNumber, " (", row.name, "): block ", i, " (",
+                                   composition->BlocksId()[i], ") matches no template of ", folder));
         }
     }
     return composition;
@@ -73,8 +86,14 @@ std::vector<CompositionRow> LevelCompositionTable::Rows(std::string_view text) {
 engine::AssetList LevelCompositionTable::Parse(std::string_view text, std::string_view folder) {
     engine::AssetList list;
     for (const CompositionRow& row : Rows(text)) {
-        if (!row.valid) {
-            engine::Log::Error(engine::Cat("Composition table line ", row.lineNumber, " is malformed"));
+        const std::size_t index = list.size();
+        const char* fault = !row.valid ? "is malformed"
+                            : IsCrystalRushIndex(index) && !row.crystalRush
+                                ? "is not a crystal-rush layout but stands at a crystal-rush place"
+                                : nullptr;
+        if (fault) {
+            ReportOnce(engine::Cat("Composition table line ", row.lineNumber, " (composition ", index, ") ", fault,
+                                   "; it loads nothing and another composition is played in its place"));
             list.push_back(engine::AssetReference::Make(engine::Cat("line ", row.lineNumber), {}));
             continue;
         }

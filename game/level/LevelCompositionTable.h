@@ -29,10 +29,13 @@ public:
     static CompositionRow ParseRow(std::string_view line);
     // Every composition line of a table text, in index order; malformed lines are kept, not valid.
     static std::vector<CompositionRow> Rows(std::string_view text);
-    // A malformed line keeps its index with a reference that loads nothing (logged).
+    // A malformed line, and a line that is not a crystal-rush layout at a crystal-rush place (every
+    // index i with i % 7 == 6), keeps its index with a reference that loads nothing; each is logged
+    // once per run with its line number.
     static engine::AssetList Parse(std::string_view text, std::string_view folder = GameObstaclesFolder);
     static engine::AssetList Load(std::string_view path = CompositionTablePath);
-    // Resolves a row against the templates of the folder, as loading does.
+    // Resolves a row against the templates of the folder, as loading does; identifiers that match no
+    // template are logged once per run with the row's line number.
     static LevelCompositionPtr Resolve(const CompositionRow& row, std::string_view folder = GameObstaclesFolder);
 };
 

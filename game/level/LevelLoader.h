@@ -13,7 +13,8 @@ public:
     using ManyAction = std::function<void(const std::vector<LevelCompositionPtr>&)>;
 
     virtual ~LevelLoader() = default;
-    // Runs the action before returning when the composition is cached, else on a later frame.
+    // Runs the action before returning when the composition is cached, else on a later frame. A
+    // composition that cannot be built (its asset missing or not a level) reaches the action as null.
     virtual void PreLoad(int index, Action action) = 0;
     // The array is in order of arrival.
     virtual void PreLoad(const std::vector<int>& indexes, ManyAction action) = 0;

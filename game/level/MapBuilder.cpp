@@ -40,10 +40,37 @@ void MapBuilder::Start() {
         _colorChanger = manager->GetComponent<fx::ColorChanger>();
     }
     ChooseLevelIndex();
+    LoadComposition();
+}
+
+void MapBuilder::LoadComposition() {
     const engine::Ref<MapBuilder> self = Self<MapBuilder>();
-    _levelLoader->PreLoad(levelIndex, [self](const LevelCompositionPtr&) {
-        if (MapBuilder* builder = self.Get()) builder->OnCompositionLoaded();
+    _levelLoader->PreLoad(levelIndex, [self](const LevelCompositionPtr& composition) {
+        MapBuilder* builder = self.Get();
+        if (!builder) return;
+        if (composition) {
+            builder->OnCompositionLoaded();
+        } else {
+            builder->PlayAnotherComposition();
+        }
     });
+}
+
+// A composition that cannot be built would hold the player on this level for ever: the chooser's
+// next composition for the level is played instead.
+void MapBuilder::PlayAnotherComposition() {
+    constexpr int kDraws = 64;
+    _unbuildable.insert(levelIndex);
+    NextLevelPreload& chooser = NextLevelPreloadFactory::Find();
+    for (int draw = 0; draw < kDraws; ++draw) {
+        chooser.GenerateNextLevelIndex(0, false);
+        if (!_unbuildable.contains(chooser.NextLevel())) {
+            levelIndex = chooser.NextLevel();
+            LoadComposition();
+            return;
+        }
+    }
+    packages::diagnostics::Utils::LogAndCrash(engine::Cat("No level composition can be built for level ", CurrentLevel()));
 }
 
 void MapBuilder::ChooseLevelIndex() {

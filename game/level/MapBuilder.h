@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 // The map builder on "GameManager": chooses the level's composition, has the store load it and lays the
 // level out: start block, blocks end to end, the finish of the level number, ground strips, the key and
 // the three billboards; then sets up the world theme and the colour preset.
@@ -79,7 +80,9 @@ public:
 
 private:
     void ChooseLevelIndex();
+    void LoadComposition();
     void OnCompositionLoaded();
+    void PlayAnotherComposition();
     MapSegment& Place(const engine::Template& segment, float x, float y);
     void MoveBillboard(const engine::Ref<engine::SceneObject>& board, float x, float y);
 
@@ -92,6 +95,7 @@ private:
     engine::Ref<WorldChose> _worldChose;
     engine::Ref<fx::ColorChanger> _colorChanger;
     bool _mapBuilt = false;
+    std::set<int> _unbuildable;  // this level's compositions that could not be built
 };
 
 }  // namespace game::level

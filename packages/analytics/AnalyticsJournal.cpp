@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileRotation.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -23,7 +24,14 @@ OrderedJson ToJson(const platform::AnalyticsValue& value) {
         value);
 }
 
+std::uintmax_t& Limit() {
+    static std::uintmax_t limit = AnalyticsJournal::kDefaultLimit;
+    return limit;
+}
+
 }  // namespace
+
+void AnalyticsJournal::SetLimit(std::uintmax_t bytes) { Limit() = bytes; }
 
 std::filesystem::path AnalyticsJournal::Path() { return engine::DataFolder::Path() / FileName; }
 
@@ -38,8 +46,10 @@ void AnalyticsJournal::Append(std::string_view backend, std::string_view name,
     line["params"] = std::move(pairs);
 
     const auto path = Path();
+    const std::string text = line.dump(-1, ' ', false, OrderedJson::error_handler_t::replace) + '\n';
+    engine::RotateWhenFull(path, Limit(), text.size());
     std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << line.dump(-1, ' ', false, OrderedJson::error_handler_t::replace) << '\n';
+    out << text;
     out.flush();
     if (!out) engine::Log::Error(engine::Cat("Analytics journal: cannot append to ", path.string()));
 }

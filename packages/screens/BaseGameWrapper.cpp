@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/storage/Preferences.h"
@@ -13,7 +19,37 @@ namespace {
 using Keys = LunavexBasePersistentFields;
 using engine::Preferences;
 
-bool Flag(const char* key, int fallback) { return Preferences::GetInt(key, fallback) != 0; }
+// Each key's fault is logged once per run: a read in every frame must not flood the log.
+void ReportOnce(std::string_view key, const std::string& message) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> reported;
+    const std::lock_guard lock(mutex);
+    if (reported.emplace(key).second) engine::Log::Error(message);
+}
+
+// A stored value that cannot be used reads as the default, and says so, rather than silently
+// dropping the player's progress.
+int ReadInt(std::string_view key, int fallback, int lowest = std::numeric_limits<int>::min()) {
+    using Stored = engine::PreferenceStore::Stored;
+    const engine::PreferenceStore::IntRead read = Preferences::ReadInt(key);
+    switch (read.stored) {
+        case Stored::Missing: return fallback;
+        case Stored::OtherKind:
+            ReportOnce(key, engine::Cat("Game state \"", key, "\" holds another kind of value than a whole number; reading ", fallback));
+            return fallback;
+        case Stored::OutOfRange:
+            ReportOnce(key, engine::Cat("Game state \"", key, "\" holds a number outside the 32-bit range; reading ", fallback));
+            return fallback;
+        case Stored::Value: break;
+    }
+    if (read.value < lowest) {
+        ReportOnce(key, engine::Cat("Game state \"", key, "\" is ", read.value, ", below ", lowest, "; reading ", lowest));
+        return lowest;
+    }
+    return read.value;
+}
+
+bool Flag(const char* key, int fallback) { return ReadInt(key, fallback) != 0; }
 void SetFlag(const char* key, bool value) { Preferences::SetInt(key, value ? 1 : 0); }
 }  // namespace
 
@@ -22,8 +58,9 @@ int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-int BaseGameWrapper::GetCurrencyAmount() { return Preferences::GetInt(Keys::CurrencyAmount, 0); }
-int BaseGameWrapper::GetСurrentLevel() { return Preferences::GetInt(Keys::СurrentLevel, 1); }
+int BaseGameWrapper::GetCurrencyAmount() { return ReadInt(Keys::CurrencyAmount, 0); }
+// Levels count from 1: a stored 0 or less would ask for a composition before the first.
+int BaseGameWrapper::GetСurrentLevel() { return ReadInt(Keys::СurrentLevel, 1, 1); }
 
 void BaseGameWrapper::SetCurrencyAmount(int Delta) {
     Preferences::SetInt(Keys::CurrencyAmount, SaturatingAdd(GetCurrencyAmount(), Delta));
@@ -51,18 +88,18 @@ void BaseGameWrapper::SetHapticSettings(bool hapticEnable) { SetFlag(Keys::Setti
 bool BaseGameWrapper::GetHapticSettings() { return Flag(Keys::SettingsHaptic, 1); }
 
 void BaseGameWrapper::SetInt(const std::string& name, int value) { Preferences::SetInt(name, value); }
-int BaseGameWrapper::GetInt(const std::string& name, int baseValue) { return Preferences::GetInt(name, baseValue); }
+int BaseGameWrapper::GetInt(const std::string& name, int baseValue) { return ReadInt(name, baseValue); }
 void BaseGameWrapper::SetBool(const std::string& name, bool value) { Preferences::SetInt(name, value ? 1 : 0); }
 bool BaseGameWrapper::GetBool(const std::string& name, bool baseValue) {
-    return Preferences::GetInt(name, baseValue ? 1 : 0) == 1;
+    return ReadInt(name, baseValue ? 1 : 0) == 1;
 }
 
-int BaseGameWrapper::GetChestRoomKeysAmount() { return Preferences::GetInt(Keys::ChestRoomKeys, 0); }
+int BaseGameWrapper::GetChestRoomKeysAmount() { return ReadInt(Keys::ChestRoomKeys, 0); }
 void BaseGameWrapper::SetChestRoomKeysAmount(int delta) {
     Preferences::SetInt(Keys::ChestRoomKeys, std::min(SaturatingAdd(GetChestRoomKeysAmount(), delta), kMaxChestRoomKeys));
 }
 
-int BaseGameWrapper::GetChestBoxProgress() { return Preferences::GetInt(Keys::ChestBoxProgress, 0); }
+int BaseGameWrapper::GetChestBoxProgress() { return ReadInt(Keys::ChestBoxProgress, 0); }
 void BaseGameWrapper::SetChestBoxProgress(int delta) {
     const int sum = SaturatingAdd(GetChestBoxProgress(), delta);
     Preferences::SetInt(Keys::ChestBoxProgress, sum <= kMaxChestBoxProgress ? sum : 0);

@@ -14,7 +14,8 @@ struct Setting {
 
 class Settings {
 public:
-    // The value of a setting; the file is read on every call, so a changed file counts at once.
+    // The value of a setting. The file's text is parsed once, and again only when it changes, so its
+    // faults are logged once, not once per setting.
     static std::string Get(const Setting& setting);
     // The settings file, "settings.json" in the data folder.
     static std::string FilePath();

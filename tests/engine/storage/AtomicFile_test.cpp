@@ -1,6 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -79,5 +80,17 @@ TEST_P(KilledWriter, LeavesTheOldFileIntact) {
 
 INSTANTIATE_TEST_SUITE_P(Deaths, KilledWriter, ::testing::Values(Death::Exit, Death::Kill),
                          [](const auto& row) { return row.param == Death::Kill ? "Killed" : "Exited"; });
+
+TEST(AtomicFile, AFolderOrAPipeWhereAFileIsExpectedReadsAsAFailureNotAThrow) {
+    TempFolder folder;
+    storage_test::ErrorLog log;
+    std::filesystem::create_directory(folder / "settings.json");
+    EXPECT_EQ(engine::ReadWholeFile(folder / "settings.json"), std::nullopt);
+    EXPECT_TRUE(log.Contains("it is a folder"));
+    // Opening a pipe for reading would wait for a writer: it must not stall.
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(engine::ReadWholeFile(folder / "pipe"), std::nullopt);
+    EXPECT_TRUE(log.Contains("not a regular file"));
+}
 
 }  // namespace

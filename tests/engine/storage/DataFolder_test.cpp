@@ -1,4 +1,5 @@
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,22 @@ TEST(DataFolder, WithoutTheProgramsNamesNoVariableIsReadAndTheFolderIsNeutral) {
     ScopedEnvironment variable(kProgram.environmentVariable.c_str(), (folder / "env").string());
     ScopedEnvironment xdg("XDG_DATA_HOME", (folder / "xdg").string());
     EXPECT_EQ(DataFolder::Path(), folder / "xdg" / "engine");
+}
+
+TEST(DataFolderLock, OneHolderAtATimeAndFreeAgainOnceReleased) {
+    storage_test::TempFolder folder;
+    std::string error;
+    std::optional<engine::DataFolderLock> first = engine::DataFolderLock::Acquire(folder.path(), error);
+    ASSERT_TRUE(first) << error;
+    // A second open of the lock file conflicts like a second process would.
+    EXPECT_FALSE(engine::DataFolderLock::Acquire(folder.path(), error));
+    EXPECT_NE(error.find("another copy of the game is running on the data folder " + folder.path().string()),
+              std::string::npos)
+        << error;
+    first.reset();
+    EXPECT_TRUE(engine::DataFolderLock::Acquire(folder.path(), error)) << error;
+    EXPECT_FALSE(engine::DataFolderLock::Acquire(folder / "missing", error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -56,4 +56,29 @@ TEST(Json, FilesRoundTripAndDamagedFilesReadAsEmpty) {
     EXPECT_EQ(engine::ReadJsonFile(folder / "absent.json"), std::nullopt);
 }
 
+TEST(Json, NestingPastTheLimitIsRefusedBeforeParsing) {
+    const auto nested = [](std::size_t depth, char open, char close) {
+        return std::string(depth, open) + std::string(depth, close);
+    };
+    std::string why;
+    EXPECT_TRUE(engine::ParseJson(nested(engine::kMaxJsonDepth, '[', ']'), &why)) << why;
+    EXPECT_FALSE(engine::ParseJson(nested(engine::kMaxJsonDepth + 1, '[', ']'), &why));
+    EXPECT_NE(why.find("nested deeper"), std::string::npos) << why;
+    // Mixed objects and arrays count alike; 60,000 levels must not reach the recursive parts at all.
+    std::string deep;
+    for (int i = 0; i < 60000; ++i) deep += R"({"a":[)";
+    EXPECT_FALSE(engine::ParseJson(deep));
+    // Brackets in strings, escaped quotes included, are not nesting.
+    const std::string text = R"({"s": "\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})";
+    const auto parsed = engine::ParseJson(text, &why);
+    ASSERT_TRUE(parsed) << why;
+    EXPECT_TRUE((*parsed)["s"].get<std::string>().starts_with("\"[[["));
+
+    storage_test::TempFolder folder;
+    storage_test::ErrorLog log;
+    std::ofstream(folder / "deep.json") << nested(100000, '{', '}');
+    EXPECT_EQ(engine::ReadJsonFile(folder / "deep.json"), std::nullopt);
+    EXPECT_TRUE(log.Contains("deep.json is refused: nested deeper than"));
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <limits>
@@ -210,5 +212,54 @@ TEST_F(PreferenceStoreTest, AnUnopenableLocationFallsBackToMemoryAndTouchesNothi
     EXPECT_EQ(store.GetInt("Level"), 2);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"notAFolder"});
 }
+
+// Read-only files and folders, seen by a user the permissions apply to (root ignores them).
+class UnwritablePreferenceFile : public PreferenceStoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnwritablePreferenceFile, KeepsTheSavedProgressInMemoryWithOneErrorAndLeavesTheFile) {
+    const bool readOnlyFolder = GetParam();
+    {
+        PreferenceStore store(File());
+        store.SetInt("Level", 37);
+        store.SetString("name", "Ann");
+    }
+    // The child runs as "nobody" when the test runs as root: the folder and file become its own.
+    if (::geteuid() == 0) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            ASSERT_EQ(::chown(entry.path().c_str(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0);
+    }
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    if (readOnlyFolder) {
+        std::filesystem::permissions(File(), std::filesystem::perms::all);
+        std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_exec);
+    }
+    // Exit codes name the check that failed in the child.
+    const int status = storage_test::RunInChild([&] {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(10);
+        ErrorLog childLog;
+        PreferenceStore store(File());
+        if (childLog.errors().size() != 1 || !childLog.Contains("this run's progress is kept in memory")) ::_exit(11);
+        if (store.GetInt("Level") != 37 || store.GetString("name") != "Ann") ::_exit(12);
+        store.SetInt("Level", 38);
+        if (store.GetInt("Level") != 38) ::_exit(13);
+        if (childLog.errors().size() != 1) ::_exit(14);  // no error per set
+    });
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // Writable again: the next start uses the file, which still holds what was saved before.
+    PreferenceStore again(File());
+    EXPECT_EQ(again.GetInt("Level"), 37);
+    again.SetInt("Level", 39);
+    EXPECT_TRUE(log.errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritablePreferenceFile, ::testing::Values(false, true),
+                         [](const auto& row) { return row.param ? std::string("ReadOnlyFolder") : std::string("ReadOnlyFile"); });
 
 }  // namespace

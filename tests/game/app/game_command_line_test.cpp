@@ -54,9 +54,34 @@ INSTANTIATE_TEST_SUITE_P(Lines, GameCommandLineRejects,
                                            BadLine{{"--start-level", "-3"}, "'-3'"},
                                            BadLine{{"--start-level", "7x"}, "'7x'"},
                                            BadLine{{"--start-level", "5", "--bogus"}, "unknown option '--bogus'"},
+                                           BadLine{{"--autoplay", "2", "--frames", "0"}, "conflict"},
+                                           BadLine{{"--frames", "0", "--autoplay", "2"}, "conflict"},
+                                           BadLine{{"--autoplay", "0"}, "from 1"},
+                                           BadLine{{"--data-dir", ""}, "--data-dir needs a folder"},
+                                           BadLine{{"--lang", ""}, "--lang needs a language code"},
                                            BadLine{{"--now"}, "--now needs a value"},
                                            BadLine{{"--now", "2026-02-30T10:00:00"}, "'2026-02-30T10:00:00'"},
                                            BadLine{{"--now", "tomorrow"}, "'tomorrow'"}));
+
+TEST(GameCommandLine, AFrameLimitWithTheBotIsKeptWhenItPlaysSomething) {
+    const auto parsed = ParseGameCommandLine(std::vector<std::string>{"--autoplay", "2", "--frames", "300"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(parsed.options.engine.frames, 300);
+    EXPECT_TRUE(ParseGameCommandLine(std::vector<std::string>{"--frames", "0"}).ok()) << "without the bot 0 frames is asked for";
+}
+
+TEST(GameCommandLine, AnUnknownLanguageSaysWhichLanguageIsShownInstead) {
+    struct Case {
+        const char* code;
+        const char* note;  // empty: one of the game's languages
+    };
+    const Case cases[] = {
+        {"ru", ""}, {"th_TH.UTF-8", ""}, {"zh-TW", ""}, {"Korean", ""},
+        {"xx", "--lang 'xx' is an unknown language: the game falls back to English"},
+        {"pl", "--lang 'pl' is Polish, which the game has no texts for: the game falls back to English"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::app::LanguageFallbackNote(c.code), c.note) << c.code;
+}
 
 TEST(GameCommandLine, TheUsageTextNamesTheStartLevelAfterTheEngineOptions) {
     const std::string usage = game::app::GameUsage("zarvo");

@@ -172,4 +172,19 @@ TEST(ObstacleCubeCounter, TellsTheReactionOnTheLastCutAndNeverAgain) {
     EXPECT_EQ(reaction.calls, 1) << "a removal past the last cube does not replay the reaction";
 }
 
+TEST(CutCube, RegisteringCubesLooksTheLevelUpOnceNotOncePerCube) {
+    // Scene walks while the cubes of a level register: the same for 20 cubes and for 400.
+    const auto walksToRegister = [](int cubes) {
+        tests::CutScene scene;
+        for (int i = 0; i < cubes; ++i) PlaceCube({static_cast<float>(i % 20), 0.5f + static_cast<float>(i / 20), 0});
+        const std::uint64_t before = engine::World::Require().SceneWalks();
+        scene.harness.Step(1);
+        EXPECT_EQ(scene.progress->TotalCubes(), cubes);
+        return engine::World::Require().SceneWalks() - before;
+    };
+    const std::uint64_t few = walksToRegister(20);
+    const std::uint64_t many = walksToRegister(400);
+    EXPECT_LE(many, few + 2) << few << " walks for 20 cubes, " << many << " for 400";
+}
+
 }  // namespace

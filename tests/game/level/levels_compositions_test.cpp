@@ -11,6 +11,7 @@
 #include "game/level/LevelCompositionTable.h"
 #include "game/level/AssetReferenceExtensions.h"
 #include "game/level/MapSegment.h"
+#include "tests/support/LogCapture.h"
 
 using game::level::LevelComposition;
 using game::level::LevelCompositionTable;
@@ -99,6 +100,30 @@ TEST(CompositionTable, RowsParseAndMalformedLinesKeepTheirIndex) {
     EXPECT_FALSE(rows[1].valid);
     EXPECT_EQ(rows[1].lineNumber, 5);
     EXPECT_EQ(rows[2].lineNumber, 6);
+}
+
+TEST(CompositionTable, EveryBadRowIsReportedOnceWithItsLineNumber) {
+    tests::LogCapture log;
+    // Line 3 is malformed; line 8 puts an ordinary layout at composition 6, a crystal-rush place.
+    const std::vector<std::string> rows = {"# header", "L0\t0\t-\tA", "L1\tx\t-\tA", "L2\t0\t-\tA",
+                                           "L3\t0\t-\tA", "L4\t0\t-\tA", "L5\t0\t-\tA", "L6\t0\t-\tA"};
+    for (int read = 0; read < 2; ++read) {
+        const engine::AssetList list = tests::FixtureLevels(rows);
+        ASSERT_EQ(list.size(), 7u);
+        EXPECT_EQ(list[1]->Name(), "line 3");
+        EXPECT_EQ(list[6]->Name(), "line 8");
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2) << "the table is read with every level; each fault is told once";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Composition table line 3 (composition 1) is malformed"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Composition table line 8 (composition 6) is not a crystal-rush layout but stands at a crystal-rush place"));
+
+    auto row = LevelCompositionTable::ParseRow("Odd\t0\t-\tA\tnope");
+    row.lineNumber = 12;
+    LevelCompositionTable::Resolve(row, tests::FixtureFolder);
+    LevelCompositionTable::Resolve(row, tests::FixtureFolder);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Composition table line 12 (Odd): block 1 (nope) matches no template"));
 }
 
 TEST(AuthoredLevels, EveryCompositionResolvesAndEveryTemplateIsUsed) {

@@ -9,6 +9,7 @@
 #include "game/level/FinishChoice.h"
 #include "game/level/MapSegment.h"
 #include "game/level/StartLevelDigits.h"
+#include "tests/support/LogCapture.h"
 
 using game::level::ChooseFinish;
 using game::level::FinishChoice;
@@ -85,6 +86,36 @@ TEST(MapComposition, IndexByLevelCountAndRandomizeSetting) {
         } else {
             EXPECT_EQ(map.Builder().LevelIndex(), drawnBefore) << "level " << c.level;
         }
+    }
+}
+
+TEST(MapComposition, OneThatCannotBeBuiltIsToldOnceAndAnotherIsPlayed) {
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<std::string> rows;
+        bool crystal;
+    };
+    std::vector<std::string> crystalPlace = Rows(7);
+    crystalPlace[6] = "L6\t0\t-\tA";  // an ordinary layout where a crystal-rush one belongs
+    const Case cases[] = {
+        {"malformed row", 1, {"Broken\tx\t-\tA", "L1\t1\t-\tB"}, false},
+        {"ordinary row at a crystal-rush place", 7, crystalPlace, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tests::LogCapture log;
+        tests::MapSceneOptions options;
+        options.rows = c.rows;
+        options.level = c.level;
+        tests::MapGame map(options);
+        ASSERT_TRUE(map.Build()) << "the level must still start";
+        const int index = map.Builder().LevelIndex();
+        EXPECT_NE(index, c.level - 1);
+        EXPECT_EQ(index % 7 == 6, c.crystal) << "the replacement is of the level's own kind";
+        int told = 0;
+        for (const auto& [level, line] : log.lines) told += line.find("cannot be built") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(told, 1);
     }
 }
 

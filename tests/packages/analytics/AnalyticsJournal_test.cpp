@@ -106,3 +106,24 @@ TEST(LoggingAnalytics, SetOnceUserPropertyHasItsOwnLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnalyticsTest, AFullJournalMovesAsideAndKeepsOneOldFile) {
+    auto& analytics = Build({.enableLogs = false, .servicesReady = false});
+    AnalyticsJournal::SetLimit(300);
+    for (int i = 0; i < 20; ++i) analytics.ShopClicked();
+    AnalyticsJournal::SetLimit(AnalyticsJournal::kDefaultLimit);
+    const auto old = std::filesystem::path(AnalyticsJournal::Path()) += ".1";
+    ASSERT_TRUE(std::filesystem::exists(old));
+    EXPECT_LE(std::filesystem::file_size(AnalyticsJournal::Path()), 300u);
+    EXPECT_LE(std::filesystem::file_size(old), 300u);
+    EXPECT_FALSE(JournalLines().empty()) << "the newest events are in the current file";
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(harness.DataFolder())) {
+        files += entry.path().filename().string().starts_with("analytics.jsonl") ? 1 : 0;
+    }
+    EXPECT_EQ(files, 2u) << "one current file and one old one";
+}
+
+}  // namespace

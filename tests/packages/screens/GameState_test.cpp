@@ -128,6 +128,51 @@ TEST_F(GameStateTest, SoundSettingMutesAtOnceAndStaysMutedAtTheNextStart) {
     EXPECT_EQ(engine::AudioListener::Volume(), 1.0f);
 }
 
+TEST_F(GameStateTest, UnusableStoredValuesReadAsTheDefaultAndAreLoggedOncePerKey) {
+    struct Case {
+        const char* name;
+        void (*store)();
+        int (*read)(IBaseGameWrapper&);
+        int expected;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"level 0", [] { Preferences::SetInt("Level", 0); }, [](IBaseGameWrapper& s) { return s.GetСurrentLevel(); }, 1,
+         "\"Level\" is 0, below 1; reading 1"},
+        {"level -7", [] { Preferences::SetInt("Level", -7); }, [](IBaseGameWrapper& s) { return s.GetСurrentLevel(); }, 1,
+         "\"Level\" is -7"},
+        {"level as text", [] { Preferences::SetString("Level", "12"); },
+         [](IBaseGameWrapper& s) { return s.GetСurrentLevel(); }, 1, "\"Level\" holds another kind"},
+        {"diamonds as a float", [] { Preferences::SetFloat("Currency", 250.0f); },
+         [](IBaseGameWrapper& s) { return s.GetCurrencyAmount(); }, 0, "\"Currency\" holds another kind"},
+        {"a named int as text", [] { Preferences::SetString("KeyPicedUpLevel", "4"); },
+         [](IBaseGameWrapper& s) { return s.GetInt("KeyPicedUpLevel", -1); }, -1, "\"KeyPicedUpLevel\" holds another kind"},
+        {"sound flag as text", [] { Preferences::SetString("SettingsSound", "0"); },
+         [](IBaseGameWrapper& s) { return s.GetSoundSettings() ? 1 : 0; }, 1, "\"SettingsSound\" holds another kind"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences::DeleteAll();
+        c.store();
+        tests::LogCapture log;
+        EXPECT_EQ(c.read(state), c.expected);
+        EXPECT_EQ(c.read(state), c.expected);
+        // Once per key for the run: the level cases share one key, so only its first case logs.
+        const bool firstOfItsKey = std::string_view(c.name) != "level -7" && std::string_view(c.name) != "level as text";
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), firstOfItsKey ? 1 : 0);
+        if (firstOfItsKey) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+        }
+    }
+    // Negative counters are stored values, not faults.
+    Preferences::DeleteAll();
+    Preferences::SetInt("Currency", -40);
+    tests::LogCapture log;
+    EXPECT_EQ(state.GetCurrencyAmount(), -40);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(Preferences::GetString("Level", "none"), "none") << "reading never rewrites the store";
+}
+
 TEST(LevelManager, ReloadsTheActiveSceneAndReleasesAHeldLoad) {
     engine::testkit::Harness harness;
     int builds = 0;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/app/TestHarness.h"
@@ -60,5 +63,41 @@ TEST(RemoteValues, DefaultsThenActivatedValuesFromTheFileNamedBySetting) {
     EXPECT_EQ(config.GetValue("d").StringValue(), "text");
     EXPECT_EQ(config.Keys(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
 }
+
+struct BadRemoteFile {
+    const char* name;
+    void (*make)(const std::filesystem::path& path);
+};
+void PrintTo(const BadRemoteFile& row, std::ostream* out) { *out << row.name; }
+
+class RemoteValuesFile : public ::testing::TestWithParam<BadRemoteFile> {};
+
+// Whatever stands where the values file should be, the fetch completes, fails and keeps the defaults.
+TEST_P(RemoteValuesFile, ThatCannotBeUsedEndsTheFetchAsAFailure) {
+    engine::testkit::Harness harness;
+    auto& config = RemoteConfig::DefaultInstance();
+    config.SetDefaults({{"a", std::int32_t{1}}});
+    const auto file = harness.DataFolder() / "values.json";
+    GetParam().make(file);
+    engine::WriteJsonFile(harness.DataFolder() / "settings.json", {{"remoteValuesFile", file.string()}});
+    std::optional<bool> result;
+    config.FetchAndActivate([&](bool ok) { result = ok; });
+    harness.RunUntil([&] { return result.has_value(); }, 600);
+    ASSERT_TRUE(result.has_value()) << "the fetch never completed";
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(config.GetValue("a").StringValue(), "1");
+    EXPECT_EQ(config.GetValue("a").Source(), ValueSource::Default);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RemoteValuesFile,
+    ::testing::Values(
+        BadRemoteFile{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        BadRemoteFile{"NestedValue",
+                      [](const std::filesystem::path& p) {
+                          std::ofstream(p) << R"({"a": )" << std::string(60000, '[') << std::string(60000, ']') << "}";
+                      }},
+        BadRemoteFile{"NotJson", [](const std::filesystem::path& p) { std::ofstream(p) << "a = 5"; }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
