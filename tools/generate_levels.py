@@ -4,7 +4,7 @@
 Block ids are those of the "GameObstacles" library (game/content/GameObstacles.cpp); a test checks that
 every id here resolves there and that every template is used. Crystal-rush layouts go at every index
 i with i % 7 == 6. Run from anywhere: python3 tools/generate_levels.py [--count N] [--seed S] [--reroll I=A,...]
-The committed table is made with --reroll 77=1,112=1 (two layouts the autoplay bot could not win).
+The committed table is made with --reroll 77=2,112=1 (layouts the autoplay bot could not win).
 """
 import argparse
 import os
@@ -21,7 +21,14 @@ ORDINARY = {
     "G3": (1, False, True), "G5": (2, False, True), "G6": (3, False, True),
     "X2": (2, True, True), "X3": (3, True, True),
     "K2": (2, True, True), "K1": (3, True, True),
+    # The living parts: hostages, pick-ups and the interactive obstacles.
+    "H1": (0, True, False), "DR": (0, True, False), "EL": (0, True, False),
+    "H2": (1, True, False), "DL": (1, False, True), "BC": (1, True, True), "DC": (1, True, False), "CA": (1, True, False),
+    "AV": (2, True, False), "CR": (2, False, False), "SC": (2, True, False), "PW": (2, True, True),
+    "PR": (3, True, True), "PL": (3, True, True),
 }
+# The first caged hostage comes this early; the chest-room key first comes here.
+FIRST_HOSTAGE = 1
 CRYSTAL = ["C1", "C2", "C3", "C4"]
 CRYSTAL_GAP = "C5"
 THEMES = 4
@@ -47,6 +54,8 @@ def ordinary_level(index, rng):
     while len(blocks) < length:
         blocks.append(rng.choice(pool))
     rng.shuffle(blocks)
+    if index == FIRST_HOSTAGE:
+        blocks[-1] = "H1"
     out = []
     for b in blocks:
         if b.startswith("G") and (not out or out[-1] != "F8"):

@@ -61,18 +61,23 @@ int CurrentLevel() {
     return wrapper ? wrapper->GetСurrentLevel() : 0;
 }
 
+// The hero moves in the road's plane (z = 0): what stands behind or in front of it is scenery to it.
+constexpr float kHeroPlaneHalfDepth = 1.0f;
+
 void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
     for (engine::SceneObject* object : engine::FindAllWithTag(tag)) {
         for (auto* box : object->GetComponents<engine::BoxCollider>()) {
+            if (!box->Enabled()) continue;
             const engine::Vec3 half = box->Size() * 0.5f;
-            engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+            engine::Vec3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
             for (int c = 0; c < 8; ++c) {
                 const engine::Vec3 local = box->Center() + engine::Vec3{c & 1 ? half.x : -half.x, c & 2 ? half.y : -half.y,
                                                                         c & 4 ? half.z : -half.z};
                 const engine::Vec3 w = object->TransformPoint(local);
-                lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
-                hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+                lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
+                hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
             }
+            if (hi.z < -kHeroPlaneHalfDepth || lo.z > kHeroPlaneHalfDepth) continue;
             // The hero is a body, not a point: it keeps clear of the box by its own size.
             out.push_back({{lo.x - clearance, lo.y - clearance}, {hi.x + clearance, hi.y + clearance}});
         }
@@ -244,6 +249,7 @@ Terrain AutoplayBot::ReadTerrain(float clearance) const {
         return top;
     };
     AddBoxes(terrain.fail, "Fail", clearance);
+    AddBoxes(terrain.fail, "PowerObstacle", clearance);  // it knocks the hero back, and that fails too
     return terrain;
 }
 

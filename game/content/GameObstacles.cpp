@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "engine/assets/Resources.h"
+#include "game/content/ObstacleTemplates.h"
 #include "game/content/SegmentParts.h"
+#include "game/obstacles/ObstacleAnimationEvents.h"
 #include "game/level/LevelComposition.h"
 
 namespace game::content {
@@ -121,6 +123,7 @@ const std::vector<Entry>& Entries() {
         e.push_back(CrystalEntry("Pile", "C3", BlockShape::Pyramid, 10, 5, 15, 4));
         e.push_back(CrystalEntry("Row", "C4", BlockShape::Wall, 8, 2, 13, 4));
         e.push_back(GapEntry("C5", 3, 1, true));
+        for (const ObstacleTemplate& t : InteractiveObstacleTemplates()) e.push_back({t.info, t.build});
         return e;
     }();
     return entries;
@@ -139,6 +142,7 @@ const std::vector<ObstacleInfo>& GameObstacleCatalogue() {
 
 void RegisterGameObstacles() {
     static const bool registered = [] {
+        obstacles::RegisterObstacleAnimationEvents();
         for (const Entry& entry : Entries()) {
             engine::Resources::Register(level::GameObstaclesFolder, {entry.info.name, entry.build});
         }

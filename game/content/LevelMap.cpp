@@ -6,6 +6,7 @@
 #include "game/content/GameObstacles.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/MapFixtures.h"
+#include "game/content/PickupTemplates.h"
 #include "game/content/SkyPictures.h"
 #include "game/content/WorldThemes.h"
 #include "game/fx/ColorChanger.h"
@@ -66,6 +67,7 @@ engine::SceneObject& LevelStore() {
 
 void MapRig(engine::SceneObject& gameManager, const FinishSet& finishes) {
     auto& builder = gameManager.AddComponent<level::MapBuilder>();
+    builder._keyObject = ChestRoomKeyTemplate();
     builder._startBlock = StartBlock();
     builder._groundCube = GroundCube();
     builder._finishForFirstLevels = finishes.firstLevels;

@@ -13,6 +13,7 @@
 #include "game/content/CubeBlocks.h"
 #include "game/content/GameplayTuning.h"
 #include "game/content/HeroRig.h"
+#include "game/content/PickupTemplates.h"
 #include "game/content/SoundRig.h"
 #include "game/cutting/CuttingLevelProgress.h"
 #include "game/level/GameManager.h"
@@ -93,6 +94,7 @@ void LevelServices() {
     manager.AddComponent<level::CuttingLevelProgress>();
     engine::CreateObject("ProgressSlider").AddComponent<ui::LevelProgressSliderInfo>();
     engine::CreateObject("Panel_Notes").AddComponent<ui::ScreenNote>();
+    DiamondParticlePool();
     BuildSoundRig();
     engine::CreateObject("PlayArea").AddComponent<level::SwipeComponent>();
     Light();

@@ -4,9 +4,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/content/LevelMaterials.h"
+#include "game/content/PickupTemplates.h"
 #include "game/cutting/ColorSet.h"
 #include "game/cutting/CutableObject.h"
-#include "game/obstacles/Diamond.h"
 
 namespace game::content {
 
@@ -77,17 +77,6 @@ void AddFail(engine::SceneObject& root, float x, float length, float height, flo
     spikes.GetComponent<engine::BoxCollider>()->SetTrigger(true);
 }
 
-void AddDiamond(engine::SceneObject& root, engine::Vec3 local) {
-    engine::SceneObject& diamond = root.CreateChild("Diamond");
-    diamond.SetTag("Diamond");
-    diamond.SetLocalPosition(local);
-    diamond.AddComponent<obstacles::Diamond>();
-    auto& trigger = diamond.AddComponent<engine::BoxCollider>(engine::Vec3{1.2f, 1.2f, 2});
-    trigger.SetTrigger(true);
-    engine::SceneObject& gem = diamond.CreateChild("Gem");
-    gem.SetLocalScale({0.8f, 0.8f, 0.8f});
-    gem.SetLocalEulerAngles({0, 45, 45});
-    gem.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Level().diamond);
-}
+void AddDiamond(engine::SceneObject& root, engine::Vec3 local) { AddPickupDiamond(root, local); }
 
 }  // namespace game::content

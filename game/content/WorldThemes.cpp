@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/content/HostageTemplates.h"
 #include "game/content/LevelMaterials.h"
 
 namespace game::content {
@@ -164,10 +165,10 @@ std::shared_ptr<const engine::Texture> Strata(const std::string& name, engine::C
 const std::vector<level::MapBackgroundPreset>& WorldThemes() {
     // Per theme: scenery, hostage, distant hills' colour, fog colour, camera colour, fog start and end.
     static const std::vector<level::MapBackgroundPreset> themes = {
-        {Meadow(), {}, Rgb(150, 196, 188), Rgb(214, 234, 244), Rgb(150, 205, 245), {60, 330}},
-        {Desert(), {}, Rgb(226, 188, 160), Rgb(248, 226, 196), Rgb(245, 190, 130), {55, 300}},
-        {Glacier(), {}, Rgb(170, 200, 228), Rgb(226, 238, 250), Rgb(185, 215, 240), {50, 290}},
-        {Evening(), {}, Rgb(190, 150, 190), Rgb(236, 200, 206), Rgb(90, 60, 110), {45, 300}},
+        {Meadow(), HostageTemplate(0), Rgb(150, 196, 188), Rgb(214, 234, 244), Rgb(150, 205, 245), {60, 330}},
+        {Desert(), HostageTemplate(1), Rgb(226, 188, 160), Rgb(248, 226, 196), Rgb(245, 190, 130), {55, 300}},
+        {Glacier(), HostageTemplate(2), Rgb(170, 200, 228), Rgb(226, 238, 250), Rgb(185, 215, 240), {50, 290}},
+        {Evening(), HostageTemplate(3), Rgb(190, 150, 190), Rgb(236, 200, 206), Rgb(90, 60, 110), {45, 300}},
     };
     return themes;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "platform/clock/ServiceClock.h"
+#include "platform/service-log/ServiceLog.h"
 
 namespace platform {
 
@@ -18,7 +19,8 @@ const char* Name(AdFormat format) {
     }
     return "ad";
 }
-void Said(const std::string& what) { engine::Log::Info(engine::Cat("[Ad mediation] ", what)); }
+constexpr ServiceLog kLog{"Ad mediation"};
+void Said(const std::string& what) { kLog.Info(what); }
 }  // namespace
 
 AdMediation::AdMediation(std::unique_ptr<AdPresenter> presenter) : _presenter(std::move(presenter)) {

@@ -3,14 +3,19 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 #include "platform/clock/ServiceClock.h"
+#include "platform/service-log/ServiceLog.h"
 
 namespace platform {
+
+namespace {
+constexpr ServiceLog kLog{"Attribution"};
+}  // namespace
 
 AttributionService& AttributionService::Get() { return engine::World::Require().Service<AttributionService>(); }
 
 void AttributionService::SetIsDebug(bool debug) {
     _debug = debug;
-    engine::Log::Info(engine::Cat("[Attribution] SetIsDebug(", debug ? "true" : "false", ")"));
+    kLog.Info("SetIsDebug(", debug ? "true" : "false", ")");
 }
 
 void AttributionService::InitSDK(std::string_view devKey, std::string_view appId,
@@ -19,13 +24,13 @@ void AttributionService::InitSDK(std::string_view devKey, std::string_view appId
     _appId = std::string(appId);
     _listener = std::move(listener);
     _initialized = true;
-    engine::Log::Info(devKey.empty() ? "[Attribution] InitSDK without a developer key" : "[Attribution] InitSDK");
+    kLog.Info(devKey.empty() ? "InitSDK without a developer key" : "InitSDK");
 }
 
 void AttributionService::StartSDK() {
-    engine::Log::Info("[Attribution] StartSDK");
+    kLog.Info("StartSDK");
     if (!_initialized) {
-        engine::Log::Error("[Attribution] StartSDK before InitSDK; nothing is attributed");
+        kLog.Error("StartSDK before InitSDK; nothing is attributed");
         return;
     }
     _started = true;
@@ -41,11 +46,11 @@ void AttributionService::StartSDK() {
 
 void AttributionService::SendEvent(std::string_view name, const std::map<std::string, std::string>& values) {
     _events.push_back({std::string(name), values});
-    engine::Log::Info(engine::Cat("[Attribution] SendEvent(", name, ", ", values.size(), " values)"));
+    kLog.Info("SendEvent(", name, ", ", values.size(), " values)");
 }
 
 void AttributionService::AFLog(std::string_view label, std::string_view text) {
-    engine::Log::Info(engine::Cat("[Attribution] ", label, ": ", text));
+    kLog.Info(label, ": ", text);
 }
 
 std::map<std::string, std::string> AttributionService::ConversionDataToDictionary(std::string_view text) {

@@ -2,8 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "platform/clock/ServiceClock.h"
+#include "platform/service-log/ServiceLog.h"
 
 namespace platform {
+
+namespace {
+constexpr ServiceLog kLog{"GameAnalytics"};
+}  // namespace
 
 const char* ToString(TrackingAuthorizationStatus status) {
     switch (status) {
@@ -19,12 +24,12 @@ GameAnalyticsService& GameAnalyticsService::Get() { return engine::World::Requir
 
 void GameAnalyticsService::Initialize() {
     ++_initializeCalls;
-    engine::Log::Info("[GameAnalytics] Initialize");
+    kLog.Info("Initialize");
 }
 
 void GameAnalyticsService::RequestTrackingAuthorization(TrackingListener listener) {
     ++_authorizationRequests;
-    engine::Log::Info("[GameAnalytics] RequestTrackingAuthorization");
+    kLog.Info("RequestTrackingAuthorization");
     const int generation = _generation;
     ServiceClock::Get().Post(AuthorizationSeconds, [this, generation, listener = std::move(listener)] {
         if (generation == _generation && listener) listener(_answer);
@@ -33,17 +38,17 @@ void GameAnalyticsService::RequestTrackingAuthorization(TrackingListener listene
 
 void GameAnalyticsService::SetCustomDimension01(std::string_view value) {
     _dimension01 = std::string(value);
-    engine::Log::Info(engine::Cat("[GameAnalytics] SetCustomDimension01(", value, ")"));
+    kLog.Info("SetCustomDimension01(", value, ")");
 }
 
 void GameAnalyticsService::SetCustomDimension02(std::string_view value) {
     _dimension02 = std::string(value);
-    engine::Log::Info(engine::Cat("[GameAnalytics] SetCustomDimension02(", value, ")"));
+    kLog.Info("SetCustomDimension02(", value, ")");
 }
 
 void GameAnalyticsService::SubscribeAdImpressions() {
     _adImpressionsSubscribed = true;
-    engine::Log::Info("[GameAnalytics] SubscribeAdImpressions");
+    kLog.Info("SubscribeAdImpressions");
 }
 
 void GameAnalyticsService::Reset() {

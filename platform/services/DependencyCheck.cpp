@@ -3,8 +3,13 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "platform/service-log/ServiceLog.h"
 
 namespace platform {
+
+namespace {
+constexpr ServiceLog kLog{"PlatformServices"};
+}  // namespace
 
 std::string_view ToString(DependencyStatus status) {
     switch (status) {
@@ -32,7 +37,7 @@ void DependencyCheck::OnWorldEnding() {
 }
 
 void DependencyCheck::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
-    engine::Log::Info("[PlatformServices] CheckAndFixDependenciesAsync");
+    kLog.Info("CheckAndFixDependenciesAsync");
     std::lock_guard lock(_mutex);
     _checks.emplace_back([this, continuation = std::move(continuation)] {
         DependencyStatus status;

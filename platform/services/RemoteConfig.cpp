@@ -11,8 +11,13 @@
 #include "engine/storage/Json.h"
 #include "platform/clock/ServiceClock.h"
 #include "platform/settings/Settings.h"
+#include "platform/service-log/ServiceLog.h"
 
 namespace platform {
+
+namespace {
+constexpr ServiceLog kLog{"RemoteConfig"};
+}  // namespace
 
 std::string_view ToString(ValueSource source) {
     switch (source) {
@@ -65,14 +70,14 @@ std::string ToText(const DefaultValue& value) {
 }
 
 void RemoteConfig::SetConfigSettings(ConfigSettings settings, std::function<void()> completion) {
-    engine::Log::Info(engine::Cat("[RemoteConfig] SetConfigSettings(timeout ", settings.fetchTimeoutMilliseconds,
-                                  " ms, minimum interval ", settings.minimumFetchIntervalMilliseconds, " ms)"));
+    kLog.Info("SetConfigSettings(timeout ", settings.fetchTimeoutMilliseconds,
+                                  " ms, minimum interval ", settings.minimumFetchIntervalMilliseconds, " ms)");
     _settings = settings;
     if (completion) ServiceClock::Get().Post(0, std::move(completion));
 }
 
 void RemoteConfig::SetDefaults(const DefaultTable& defaults, std::function<void()> completion) {
-    engine::Log::Info(engine::Cat("[RemoteConfig] SetDefaults(", defaults.size(), " keys)"));
+    kLog.Info("SetDefaults(", defaults.size(), " keys)");
     for (const auto& [key, value] : defaults) {
         if (!_defaults.contains(key)) _defaultOrder.push_back(key);
         _defaults.insert_or_assign(key, ToText(value));
@@ -82,21 +87,21 @@ void RemoteConfig::SetDefaults(const DefaultTable& defaults, std::function<void(
 
 bool RemoteConfig::Fetch(std::map<std::string, std::string>& into) const {
     if (_failFetch) {
-        engine::Log::Info("[RemoteConfig] fetch failed (scripted)");
+        kLog.Info("fetch failed (scripted)");
         return false;
     }
     if (engine::Input::Reachability() == engine::NetworkReachability::NotReachable) {
-        engine::Log::Info("[RemoteConfig] fetch failed: network not reachable");
+        kLog.Info("fetch failed: network not reachable");
         return false;
     }
     const std::string path = Settings::Get(settings::kRemoteValuesFile);
     if (path.empty()) {
-        engine::Log::Info("[RemoteConfig] no remote values file is set; nothing fetched");
+        kLog.Info("no remote values file is set; nothing fetched");
         return false;
     }
     const auto json = engine::ReadJsonFile(path);
     if (!json || !json->is_object()) {
-        engine::Log::Error(engine::Cat("[RemoteConfig] remote values file ", path, " is missing or not a JSON object"));
+        kLog.Error("remote values file ", path, " is missing or not a JSON object");
         return false;
     }
     for (const auto& [key, value] : json->items()) {
@@ -107,7 +112,7 @@ bool RemoteConfig::Fetch(std::map<std::string, std::string>& into) const {
 }
 
 void RemoteConfig::FetchAndActivate(std::function<void(bool)> completion) {
-    engine::Log::Info("[RemoteConfig] FetchAndActivate");
+    kLog.Info("FetchAndActivate");
     ++_fetchCount;
     ServiceClock::Get().Post(_fetchDelay, [this, completion = std::move(completion)] {
         std::map<std::string, std::string> fetched;

@@ -2,15 +2,20 @@
 
 #include "engine/core/Log.h"
 #include "platform/clock/ServiceClock.h"
+#include "platform/service-log/ServiceLog.h"
 
 namespace platform {
+
+namespace {
+constexpr ServiceLog kLog{"SocialSdk"};
+}  // namespace
 
 SocialSdk& SocialSdk::Get() { return engine::World::Require().Service<SocialSdk>(); }
 
 void SocialSdk::Init(InitCompleteCallback onInitComplete, HideCallback onHideUnity) {
     ++_initCalls;
     _onHide = std::move(onHideUnity);
-    engine::Log::Info("[SocialSdk] Init");
+    kLog.Info("Init");
     ServiceClock::Get().Post(InitSeconds, [this, done = std::move(onInitComplete)] {
         _initialized = !_initFails;
         if (done) done();
@@ -19,14 +24,14 @@ void SocialSdk::Init(InitCompleteCallback onInitComplete, HideCallback onHideUni
 
 void SocialSdk::ActivateApp() {
     ++_activateCalls;
-    engine::Log::Info("[SocialSdk] ActivateApp");
+    kLog.Info("ActivateApp");
 }
 
 void SocialSdk::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                             const AnalyticsParameters& parameters) {
     _appEvents.push_back({std::string(name), valueToSum, parameters, !_initialized});
-    engine::Log::Info(engine::Cat("[SocialSdk] LogAppEvent(", name, ", ", parameters.size(), " parameters)",
-                                  _initialized ? "" : " before the SDK was initialised"));
+    kLog.Info("LogAppEvent(", name, ", ", parameters.size(), " parameters)",
+                                  _initialized ? "" : " before the SDK was initialised");
 }
 
 void SocialSdk::SimulateGameShown(bool isGameShown) {

@@ -1,8 +1,13 @@
 #include "platform/video-ads/InGameVideoAdService.h"
 
 #include "engine/core/Log.h"
+#include "platform/service-log/ServiceLog.h"
 
 namespace platform {
+
+namespace {
+constexpr ServiceLog kLog{"InGameVideoAds"};
+}  // namespace
 
 const char* ToString(PrivacyFlag flag) {
     switch (flag) {
@@ -19,12 +24,12 @@ void InGameVideoAdService::Initialize(const InGameVideoAdConfig& config) {
     _config = config;
     _initialized = true;
     ++_initializeCalls;
-    engine::Log::Info(engine::Cat("[InGameVideoAds] Initialize(", config.appKey.empty() ? "no app key" : "app key set",
+    kLog.Info("Initialize(", config.appKey.empty() ? "no app key" : "app key set",
                                   ", commerce flow ", config.commerceFlowEnabled ? "on" : "off", ", GDPR consent ",
                                   config.gdprConsentAccepted ? "accepted" : "not accepted", ", US privacy notice ",
                                   ToString(config.usPrivacyNoticeGiven), ", opted out of sale ",
                                   ToString(config.usPrivacyOptedOutOfSale), ", covered by agreement ",
-                                  ToString(config.usPrivacyCoveredByAgreement), ")"));
+                                  ToString(config.usPrivacyCoveredByAgreement), ")");
 }
 
 }  // namespace platform

@@ -1,8 +1,13 @@
 #include "platform/services/analytics/PlatformServicesAnalytics.h"
 
 #include "engine/core/Log.h"
+#include "platform/service-log/ServiceLog.h"
 
 namespace platform {
+
+namespace {
+constexpr ServiceLog kLog{"PlatformServices"};
+}  // namespace
 
 PlatformServicesAnalytics& PlatformServicesAnalytics::Get() { return engine::World::Require().Service<PlatformServicesAnalytics>(); }
 
@@ -11,7 +16,7 @@ void PlatformServicesAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
         std::lock_guard lock(_mutex);
         _collectionEnabled = enabled;
     }
-    engine::Log::Info(engine::Cat("[PlatformServices] SetAnalyticsCollectionEnabled(", enabled ? "true" : "false", ")"));
+    kLog.Info("SetAnalyticsCollectionEnabled(", enabled ? "true" : "false", ")");
 }
 
 void PlatformServicesAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
@@ -19,7 +24,7 @@ void PlatformServicesAnalytics::SetUserProperty(std::string_view name, std::stri
         std::lock_guard lock(_mutex);
         _userProperties.insert_or_assign(std::string(name), std::string(value));
     }
-    engine::Log::Info(engine::Cat("[PlatformServices] SetUserProperty(", name, ", ", value, ")"));
+    kLog.Info("SetUserProperty(", name, ", ", value, ")");
 }
 
 void PlatformServicesAnalytics::LogEvent(std::string_view name, std::span<const PlatformParameter> parameters) {
@@ -27,7 +32,7 @@ void PlatformServicesAnalytics::LogEvent(std::string_view name, std::span<const 
         std::lock_guard lock(_mutex);
         _events.push_back({std::string(name), {parameters.begin(), parameters.end()}});
     }
-    engine::Log::Info(engine::Cat("[PlatformServices] LogEvent(", name, ", ", parameters.size(), " parameters)"));
+    kLog.Info("LogEvent(", name, ", ", parameters.size(), " parameters)");
 }
 
 bool PlatformServicesAnalytics::CollectionEnabled() const {

@@ -1,7 +1,6 @@
 // The log file as a killed or long-lived process leaves it: whole lines, a fresh line per run, a
 // bounded size, and no line of megabytes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,22 +9,17 @@
 
 #include "engine/core/Log.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class LogFile : public ::testing::Test {
 protected:
-    LogFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-log-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-        engine::Log::SetConsole(false);
-    }
+    LogFile() { engine::Log::SetConsole(false); }
     ~LogFile() override {
         engine::Log::SetFile("");
         engine::Log::SetFileLimit(engine::Log::kDefaultFileLimit);
         engine::Log::SetConsole(true);
-        std::filesystem::remove_all(folder);
     }
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -35,7 +29,7 @@ protected:
     }
     std::filesystem::path Path() const { return folder / "game.log"; }
 
-    std::filesystem::path folder;
+    tests::TempFolder folder{"zarvo-log"};
 };
 
 TEST_F(LogFile, EveryLineIsOnDiskBeforeTheNextCall) {
@@ -67,7 +61,7 @@ TEST_F(LogFile, AFullFileMovesAsideAndOnlyOneOldFileIsKept) {
     ASSERT_TRUE(std::filesystem::exists(old));
     EXPECT_LE(std::filesystem::file_size(Path()), 200u);
     EXPECT_LE(std::filesystem::file_size(old), 200u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);
+    EXPECT_EQ(folder.Names().size(), 2u);
     const std::string current = Read(Path());
     EXPECT_TRUE(current.ends_with("[info] a line of some thirty bytes\n")) << current;
 }

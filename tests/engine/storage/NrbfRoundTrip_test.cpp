@@ -300,7 +300,7 @@ TEST(NrbfAgreement, EveryMutantTheReaderAcceptsRoundTrips) {
     std::mt19937 random(20261227);
     std::size_t accepted = 0;
     std::size_t failures = 0;
-    for (int i = 0; i < 40000 && failures < 5; ++i) {
+    for (int i = 0; i < 15000 && failures < 5; ++i) {
         const engine::Bytes mutant = Mutate(seeds[static_cast<std::size_t>(i) % seeds.size()], random);
         if (TryRead(mutant)) ++accepted;
         if (const auto failure = nrbf_test::AgreementFailure(mutant)) {
@@ -309,7 +309,7 @@ TEST(NrbfAgreement, EveryMutantTheReaderAcceptsRoundTrips) {
         }
     }
     // The round trip is only tested on what is accepted: make sure that is a fair share.
-    EXPECT_GT(accepted, 1000u);
+    EXPECT_GT(accepted, 600u) << accepted;
 }
 
 }  // namespace

@@ -14,28 +14,24 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 extern char** environ;
 
 namespace {
 
 class Program : public ::testing::Test {
 protected:
-    Program() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-program-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder = pattern;
-    }
     ~Program() override {
         for (const pid_t pid : running) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
-        std::filesystem::remove_all(folder);
     }
 
     // Starts the game headless on the test's data folder; its output goes to `output`.
     pid_t Start(const std::vector<std::string>& extra, const std::filesystem::path& output) {
-        std::vector<std::string> args = {ZARVO_PROGRAM, "--headless", "--seed", "1", "--data-dir", folder.string()};
+        std::vector<std::string> args = {ZARVO_PROGRAM, "--headless", "--seed", "1", "--data-dir", folder.path().string()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
@@ -80,7 +76,7 @@ protected:
         return false;
     }
 
-    std::filesystem::path folder;
+    tests::TempFolder folder{"zarvo-program"};
     std::vector<pid_t> running;
 };
 
