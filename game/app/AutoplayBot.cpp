@@ -129,7 +129,8 @@ bool AutoplayBot::PassScreens() {
         return true;
     }
     if (StartScreenVisible()) {
-        // Anywhere off the start screen's buttons starts the level.
+        // A player taps once the hero stands ready; anywhere off the start screen's buttons starts the level.
+        if (!_scene || !HeroReady()) return true;
         Down(PlayPoint());
         _tapping = true;
         return true;
@@ -139,7 +140,10 @@ bool AutoplayBot::PassScreens() {
 
 void AutoplayBot::OnEndFrame() {
     if (_done) return;
-    if (PassScreens()) return;
+    if (!_scene && VisibleConsentButton() != nullptr) {
+        PassScreens();
+        return;
+    }
     if (!_scene) {
         // A new load of the level (the old one's objects are gone): the next level after a win, or the
         // same one again after a fail.
@@ -153,6 +157,7 @@ void AutoplayBot::OnEndFrame() {
         BeginTry();
     }
     ++_levelFrames;
+    if (PassScreens()) return;
     if (!_screens) {
         const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
         _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;

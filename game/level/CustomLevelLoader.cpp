@@ -60,6 +60,7 @@ void CustomLevelLoader::StartAsyncLoad(const std::string& sceneName) {
         });
     }
     LevelLoader& store = LevelLoaderFactory::Find();
+    if (auto* component = dynamic_cast<engine::Component*>(&store)) _preloadStore = &component->Object();
     packages::screens::IBaseGameWrapper* wrapper = Wrapper();
     const int level = wrapper ? wrapper->GetСurrentLevel() : 1;
     const int index = StartUpIndex(level, store.Count(), NextLevelPreloadFactory::Find());
@@ -98,6 +99,8 @@ void CustomLevelLoader::Continue(const std::string& sceneName, bool buttonClicke
     } else {
         engine::Log::Warning("CustomLevelLoader: no \"InitObject\"; the game starts without ads");
     }
+    // The game scene brings its own level store; two stores side by side would each pick levels.
+    if (engine::SceneObject* store = _preloadStore.Get(); store && store->GetScene() == Object().GetScene()) engine::Destroy(*store);
     engine::Scenes().LoadSceneAsync(sceneName, engine::LoadMode::Additive);
 }
 

@@ -55,6 +55,7 @@ private:
     packages::screens::IBaseGameWrapper* Wrapper();
 
     engine::Ref<engine::Component> _baseGameWrapper;
+    engine::Ref<engine::SceneObject> _preloadStore;
     engine::Ref<ads::ZarvoAdsManager> _zarvoAdsManager;
     std::shared_ptr<packages::remoteconfig::LunavexConfig> _lunavexConfig;
     bool _found = false;
