@@ -37,6 +37,8 @@ vec3 Fogged(vec3 c, vec3 world) {
 }  // namespace
 
 // Shared lighting and fog; shader 0 unlit, 1 lit, 2 rim-lit tint, 3 sprite.
+// Lighting is worked out per vertex: faces of blocks are flat, so it is the same as per pixel there, and
+// it keeps the per-pixel cost to a multiply under software rasterisers.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -48,10 +50,23 @@ layout(location = 6) in vec4 a_model2;
 layout(location = 7) in vec4 a_model3;
 layout(location = 8) in vec4 a_tint;
 uniform mat4 u_viewProjection;
+uniform vec3 u_eye;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+out vec3 v_light;
+// Soft toy-like shading: the light wraps a little past the terminator, the ambient is brighter from
+// above than from below, and edges facing away from the eye catch a little sky light.
+vec3 Lighting(vec3 n, vec3 toEye) {
+    float wrapped = clamp(dot(n, -u_lightDirection) * 0.8 + 0.2, 0.0, 1.0);
+    vec3 sky = u_ambient * (0.85 + 0.3 * n.y);
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    return sky + u_lightColor * wrapped + (u_lightColor + u_ambient) * (edge * edge * edge * 0.2);
+}
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
     vec4 world = model * vec4(a_position, 1.0);
@@ -61,6 +76,7 @@ void main() {
     mat3 m = mat3(model);
     vec3 scale2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
     v_normal = m * (a_normal / max(scale2, vec3(1e-12)));
+    v_light = Lighting(normalize(v_normal), normalize(u_eye - world.xyz));
     v_uv = a_uv;
     v_color = a_color * a_tint;
     gl_Position = u_viewProjection * world;
@@ -73,6 +89,7 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
+in vec3 v_light;
 uniform int u_shader;
 uniform vec4 u_color;
 uniform vec4 u_colorTint;
@@ -81,19 +98,8 @@ uniform vec4 u_emission;
 uniform float u_rimPower;
 uniform sampler2D u_texture;
 uniform vec4 u_textureST;
-uniform vec3 u_lightDirection;
-uniform vec3 u_lightColor;
-uniform vec3 u_ambient;
 out vec4 o_color;
 )", kFog, R"(
-// Soft toy-like shading: the light wraps a little past the terminator, the ambient is brighter from
-// above than from below, and edges facing away from the eye catch a little sky light.
-vec3 Lighting(vec3 n, vec3 toEye) {
-    float wrapped = clamp(dot(n, -u_lightDirection) * 0.8 + 0.2, 0.0, 1.0);
-    vec3 sky = u_ambient * (0.85 + 0.3 * n.y);
-    float edge = 1.0 - max(dot(n, toEye), 0.0);
-    return sky + u_lightColor * wrapped + (u_lightColor + u_ambient) * (edge * edge * edge * 0.2);
-}
 void main() {
     vec4 base = u_color * v_color * texture(u_texture, v_uv * u_textureST.xy + u_textureST.zw);
     vec3 c = base.rgb;
@@ -101,16 +107,13 @@ void main() {
         o_color = base;
         return;
     }
-    if (u_shader != 0) {
+    if (u_shader == 1) {
+        c = base.rgb * v_light + u_emission.rgb;
+    } else if (u_shader == 2) {
         vec3 n = normalize(v_normal);
         vec3 toEye = normalize(u_eye - v_world);
-        vec3 lit = Lighting(n, toEye);
-        if (u_shader == 1) {
-            c = base.rgb * lit + u_emission.rgb;
-        } else {
-            float rim = pow(1.0 - max(dot(n, toEye), 0.0), u_rimPower);
-            c = base.rgb * u_colorTint.rgb * lit + u_rimColor.rgb * rim + u_emission.rgb;
-        }
+        float rim = pow(1.0 - max(dot(n, toEye), 0.0), u_rimPower);
+        c = base.rgb * u_colorTint.rgb * v_light + u_rimColor.rgb * rim + u_emission.rgb;
     }
     o_color = vec4(Fogged(c, v_world), base.a);
 }

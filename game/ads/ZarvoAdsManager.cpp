@@ -3,10 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/ads/ILevelStartState.h"
+#include "game/ads/InterstitialOptions.h"
+#include "game/ads/InterstitialSkipConfiguration.h"
 #include "packages/ads/AdsManager.h"
 #include "packages/remote-config/LunavexConfig.h"
 #include "packages/remote-config/LunavexRemoteConfigFactory.h"
-#include "packages/screens/BaseGameWrapper.h"
 
 namespace game::ads {
 
@@ -17,11 +18,17 @@ engine::Routine ZarvoAdsManager::StartRoutine_() {
     if (engine::SceneObject* ads = engine::Find(packages::ads::AdsManager::ObjectName)) {
         _adsManager = ads->GetComponent<packages::ads::AdsManager>();
     }
-    try {
-        _lunavexConfig = packages::remoteconfig::LunavexRemoteConfigFactory::Create();
-    } catch (const std::exception& e) {
-        engine::Log::Error(engine::Cat("ZarvoAdsManager: no configuration: ", e.what()));
+    if (engine::SceneObject* canvas = engine::Find(CanvasName)) {
+        if (engine::SceneObject* background = canvas->FindChild(AdsBackgroundName)) _adsBackground = background;
     }
+    if (!_lunavexConfig) {
+        try {
+            _lunavexConfig = packages::remoteconfig::LunavexRemoteConfigFactory::Create();
+        } catch (const std::exception& e) {
+            engine::Log::Error(engine::Cat("ZarvoAdsManager: no configuration: ", e.what()));
+        }
+    }
+    _interstitialSkipConfiguration = &InterstitialSkipFactory::Find();
     if (auto* facade = _adsManager.Get()) {
         if (!facade->InterstitialIsLoaded()) facade->LoadInterstitial();
         if (!facade->RewardedIsLoaded()) facade->LoadRewarded();
@@ -38,8 +45,8 @@ engine::Routine ZarvoAdsManager::StartRoutine_() {
     manager->BeginStartState();
 }
 
-int ZarvoAdsManager::CurrentLevel() const {
-    auto* wrapper = engine::FindObjectOfType<packages::screens::BaseGameWrapper>();
+int ZarvoAdsManager::CurrentLevel() {
+    auto* wrapper = BaseWrapper();
     return wrapper ? wrapper->GetСurrentLevel() : 1;
 }
 
@@ -48,10 +55,16 @@ bool ZarvoAdsManager::IsShowingInterstitialAd() const {
     return facade != nullptr && facade->IsShowingInterstitialAd();
 }
 
-bool ZarvoAdsManager::CanShowInterstitial() const {
+bool ZarvoAdsManager::CanShowInterstitial() {
+    for (const auto& check : _checkObjects) {
+        if (const engine::SceneObject* object = check.Get(); object && object->ActiveInHierarchy()) return false;
+    }
     const auto* facade = _adsManager.Get();
-    if (facade == nullptr || !facade->InterstitialIsLoaded() || !_lunavexConfig) return false;
-    return CurrentLevel() >= _lunavexConfig->InterstitialAdStartingLevel();
+    if (facade == nullptr || !facade->InterstitialIsLoaded()) return false;
+    if (const auto* options = _interstitialOptions.Get(); options && options->DisableInterstitial()) return false;
+    if (!_lunavexConfig || CurrentLevel() < _lunavexConfig->InterstitialAdStartingLevel()) return false;
+    auto* schedule = _interstitialSkipConfiguration.Get();
+    return schedule == nullptr || !schedule->Skip();
 }
 
 void ZarvoAdsManager::ShowInterstitial(const std::string& adName, packages::ads::AdAction action) {
@@ -62,12 +75,35 @@ void ZarvoAdsManager::ShowInterstitial(const std::string& adName, packages::ads:
     if (action) action();
 }
 
-bool ZarvoAdsManager::ShouldShowBanner() const {
+bool ZarvoAdsManager::ShouldShowBanner() {
     return _lunavexConfig && CurrentLevel() >= _lunavexConfig->BannerAdStartingLevel();
 }
 
+void ZarvoAdsManager::SetBackgroundActive(bool active) {
+    if (engine::SceneObject* background = _adsBackground.Get()) background->SetActive(active);
+}
+
 void ZarvoAdsManager::ShowBanner() {
-    if (auto* facade = _adsManager.Get(); facade && ShouldShowBanner()) facade->ShowBanner();
+    auto* facade = _adsManager.Get();
+    if (facade == nullptr || !ShouldShowBanner()) return;
+    SetBackgroundActive(true);
+    facade->ShowBanner();
+}
+
+void ZarvoAdsManager::DisplayBanner() {
+    auto* facade = _adsManager.Get();
+    if (facade == nullptr) return;
+    if (!ShouldShowBanner()) {
+        HideBanner();
+        return;
+    }
+    SetBackgroundActive(true);
+    facade->DisplayBanner();
+}
+
+void ZarvoAdsManager::HideBanner() {
+    SetBackgroundActive(false);
+    if (auto* facade = _adsManager.Get()) facade->HideBanner();
 }
 
 }  // namespace game::ads

@@ -183,6 +183,8 @@ void AutoplayBot::OnEndFrame() {
         return;
     }
     if (_phase == Phase::Over) return;
+    if (_finishName.empty()) _finishName = FinishName();
+    if (PlaySetPiece()) return;
     if (!_finishZone) {
         // The map, and with it the finish, is built on a later frame than the scene.
         if (const auto* zone = engine::FindObjectOfType<finish::FinishStart>()) _finishZone = &zone->Object();
@@ -211,6 +213,8 @@ void AutoplayBot::BeginTry() {
     _shaft = stick ? stick->FindChild("mid") : nullptr;
     _finishZone = nullptr;
     _screens = nullptr;
+    _finishName.clear();
+    _setPiece.Reset();
     _screensClear = false;
     _aim = engine::FindObjectOfType<finish::FinalAimTask>(true);
     _reward = 0;
@@ -268,8 +272,11 @@ void AutoplayBot::Play() {
                 const engine::Vec3 hero = _hero->Position();
                 const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
                 const engine::Vec2 foot{hero.x, hero.y};
-                Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, kMaxBlade[attempt]);
-                if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, kMaxBlade[0]);
+                // A set piece ahead may want a shorter blade than the road does.
+                const float cap = _setPiece.BladeCap();
+                const auto capped = [cap](float length) { return cap > 0 ? std::min(cap, length) : length; };
+                Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, capped(kMaxBlade[attempt]));
+                if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, capped(kMaxBlade[0]));
                 _targetLong = plan.length;
             }
             StartHold();
@@ -353,13 +360,33 @@ void AutoplayBot::Aim() {
     _phase = Phase::Tapped;
 }
 
+bool AutoplayBot::PlaySetPiece() {
+    const SetPieceMove move = _setPiece.Next();
+    switch (move.kind) {
+        case SetPieceMove::Kind::Play: return false;
+        case SetPieceMove::Kind::Wait:
+            if (_pointerDown) Up();
+            return true;
+        case SetPieceMove::Kind::Tap:
+            // Down this frame, up the next.
+            if (_pointerDown) {
+                Up();
+            } else {
+                Down(move.at);
+            }
+            return true;
+    }
+    return false;
+}
+
 void AutoplayBot::Won(int diamonds) {
     if (_pointerDown) Up();
     _phase = Phase::Over;
     char force[16];
     std::snprintf(force, sizeof force, "%.1f", static_cast<double>(_aimForce));
     _out << "autoplay: level " << CurrentLevel() << " won, diamonds " << diamonds << ", aim force " << force
-         << ", frames " << _levelFrames << ", tries " << _tries << "\n";
+         << ", frames " << _levelFrames << ", tries " << _tries << ", finish " << (_finishName.empty() ? "-" : _finishName)
+         << "\n";
     ++_totals.won;
     _totals.diamonds += diamonds;
     if (_tries == 1) ++_totals.firstTryWins;

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/app/LandingPlanner.h"
+#include "game/app/SetPiecePlayer.h"
 
 namespace game::level {
 class GameManager;
@@ -67,6 +68,8 @@ private:
     void Up();
     bool HeroReady();
     float BladeLength() const;
+    // True when a set piece decided this frame.
+    bool PlaySetPiece();
     // A hold grows the blade from the length seen now; it is done once the blade reaches `target` or has
     // stopped growing for a while.
     void StartHold();
@@ -106,6 +109,8 @@ private:
     bool _tapping = false;
     engine::Vec2 _pointerAt;
     AutoplayTotals _totals;
+    SetPiecePlayer _setPiece;
+    std::string _finishName;
 };
 
 }  // namespace game::app

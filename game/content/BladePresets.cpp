@@ -48,7 +48,7 @@ engine::Template Tip(const std::string& name, float width, engine::MaterialPtr m
 }
 
 std::vector<BladePreset> MakePresets() {
-    const auto steelBand = BladeMaterial("BladeSteelBand", {0.6f, 0.66f, 0.75f}, {0.8f, 0.88f, 1});
+    const auto steelBand = BladeMaterial("BladeSteelBand", {0.66f, 0.71f, 0.8f}, {0.85f, 0.9f, 1});
     const auto gold = BladeMaterial("BladeGold", {0.98f, 0.76f, 0.22f}, {1, 0.95f, 0.6f});
     const auto ruby = BladeMaterial("BladeRuby", {0.9f, 0.16f, 0.26f}, {1, 0.6f, 0.7f});
     return {

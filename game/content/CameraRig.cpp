@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
+#include "game/content/TriggeredAnimation.h"
 #include "game/hero/CamMove.h"
 
 namespace game::content {
@@ -13,9 +14,12 @@ namespace game::content {
 namespace {
 
 // The head sits back and up from the rig, looking down at the play: close enough that the hero reads on a
-// phone, far enough that a blade of 35 still fits above the road, high enough to see the tops of blocks.
-constexpr engine::Vec3 kHeadOffset{5, 9, -28};
-constexpr engine::Vec3 kHeadTilt{14, 0, 0};
+// phone, far enough that the hero on a blade of 50 stays in view (the rig follows halfway between the
+// floor and the hero, so the top of the view is 29 above the halfway point), high enough to see the tops
+// of blocks.
+constexpr engine::Vec3 kHeadOffset{5, 15, -36};
+constexpr engine::Vec3 kHeadTilt{11, 0, 0};
+constexpr engine::Vec3 kFinishPoint{-18, 40, -30};
 constexpr float kRestingFocalLength = 50;
 constexpr float kWidestFocalLength = 38;
 
@@ -29,13 +33,10 @@ std::shared_ptr<const engine::AnimatorController> CameraShake() {
                              {0.12f, {0.2f, -0.2f, 0}},
                              {0.18f, {-0.08f, 0.08f, 0}},
                              {0.24f, {0, 0, 0}}});
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddTrigger("Drag");
-        c->AddState("Still", nullptr);
-        c->AddState("Drag", shake);
-        c->AddTransition(engine::AnimatorTransition::When("", "Drag", {engine::AnimatorCondition::If("Drag")}));
-        c->AddTransition(engine::AnimatorTransition::AfterExitTime("Drag", "Still"));
-        return c;
+        // Still holds the camera where it sits on its head, so a shake always ends there.
+        auto still = std::make_shared<engine::AnimationClip>("Still");
+        still->Position("", {{0, {0, 0, 0}}});
+        return PlayOnTrigger("Drag", still, shake);
     }();
     return controller;
 }
@@ -60,7 +61,9 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& hero) {
 
     engine::SceneObject& look = holder.CreateChild("LookTarget");
     engine::SceneObject& finishPoint = holder.CreateChild("FinishCameraPoint");
-    finishPoint.SetLocalPosition({10, 8, -30});
+    // Finishes turn the camera to look down and ahead over the finish: from up here, behind and before
+    // the blade's foot, it sees the hero high on the blade and the rows the blade falls on.
+    finishPoint.SetLocalPosition(kFinishPoint);
 
     auto& move = holder.AddComponent<level::CamMove>();
     move._target = hero;

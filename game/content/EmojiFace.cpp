@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
+#include "game/content/TriggeredAnimation.h"
 #include "game/cutting/emojiHandler.h"
 
 namespace game::content {
@@ -26,13 +27,7 @@ std::shared_ptr<const engine::AnimatorController> Pop() {
         hidden->Scale("", {{0, kHidden}});
         auto pop = std::make_shared<engine::AnimationClip>("Pop");
         pop->Scale("", {{0, kHidden}, {0.15f, kShown * 1.25f}, {0.25f, kShown}, {1.1f, kShown}, {1.3f, kHidden}});
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddTrigger("SetSmile");
-        c->AddState("Hidden", hidden);
-        c->AddState("Pop", pop);
-        c->AddTransition(engine::AnimatorTransition::When("", "Pop", {engine::AnimatorCondition::If("SetSmile")}));
-        c->AddTransition(engine::AnimatorTransition::AfterExitTime("Pop", "Hidden"));
-        return c;
+        return PlayOnTrigger("SetSmile", hidden, pop);
     }();
     return controller;
 }

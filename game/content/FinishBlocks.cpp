@@ -10,6 +10,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
+#include "game/content/FinishParts.h"
+#include "game/content/FinishSetPieces.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/FinishDiamonds.h"
@@ -39,49 +41,6 @@ constexpr std::array<RowBlock, 10> kMultiplierRowRewards = {
     {{10}, {20}, {30}, {40}, {2, true}, {2, true}, {3, true}, {3, true}, {4, true}, {5, true}}};
 constexpr std::array<int, 11> kPartRewards = {200, 250, 300, 350, 400, 450, 500, 600, 700, 800, 1000};
 
-engine::MaterialPtr FinishMaterial(int i) {
-    static const std::array<engine::MaterialPtr, 2> materials = {
-        engine::MakeMaterial("FinishBlockA", engine::ShaderKind::Lit, {0.95f, 0.75f, 0.2f}),
-        engine::MakeMaterial("FinishBlockB", engine::ShaderKind::Lit, {0.95f, 0.45f, 0.25f})};
-    return materials[static_cast<std::size_t>(i % 2)];
-}
-
-engine::SceneObject& Slab(engine::SceneObject& parent, const char* name, engine::Vec3 centre, engine::Vec3 size,
-                          const engine::MaterialPtr& material, bool solid) {
-    engine::SceneObject& slab = parent.CreateChild(name);
-    slab.SetLocalPosition(centre);
-    slab.SetLocalScale(size);
-    slab.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, material);
-    if (solid) slab.AddComponent<engine::BoxCollider>();
-    return slab;
-}
-
-engine::BoxCollider& Trigger(engine::SceneObject& object, engine::Vec3 centre, engine::Vec3 size) {
-    auto& box = object.AddComponent<engine::BoxCollider>(size);
-    box.SetCenter(centre);
-    box.SetTrigger(true);
-    return box;
-}
-
-// The zone that takes the hero over: it spans the whole finish, so every arrival enters it.
-void FinishZone(engine::SceneObject& root, float length) {
-    engine::SceneObject& zone = root.CreateChild("FinishStart");
-    Trigger(zone, {length * 0.5f + 1, 30, 0}, {length - 2, 64, 12});
-    auto& start = zone.AddComponent<finish::FinishStart>();
-    zone.AddComponent<finish::FinishFallback>();
-    engine::SceneObject& point = root.CreateChild("FinishPoint");
-    point.SetLocalPosition({FinishPointX, 1.5f, 0});
-    start.FinishPoint = &point;
-    engine::SceneObject& gate = Slab(root, "FinishGate", {2, 6, 0}, {0.6f, 12, 14}, FinishMaterial(0), false);
-    start.FinishBlock = &gate;
-}
-
-// Stops a throw that flies past the last block; it reaches down to `bottom`.
-void EndWall(engine::SceneObject& root, float x, float bottom = 0) {
-    constexpr float kTop = 60;
-    Slab(root, "EndWall", {x + 1, (kTop + bottom) * 0.5f, 0}, {2, kTop - bottom, 30}, Level().groundSide, true);
-}
-
 void BuildFinishRow(engine::SceneObject& root, const std::array<RowBlock, 10>& rewards) {
     AddSegment(root, FinishLength);
     FinishZone(root, FinishLength);
@@ -98,9 +57,7 @@ void BuildFinishRow(engine::SceneObject& root, const std::array<RowBlock, 10>& r
         finish._allowStickCollision = true;
         engine::SceneObject& look = Slab(block, "Block", {0, 0.15f, 0}, {width - 0.2f, 0.3f, 10}, FinishMaterial(static_cast<int>(i)), false);
         finish._finishBlock = {&look};
-        engine::SceneObject& label = block.CreateChild("Label");
-        label.SetLocalPosition({0, 0.5f, -5});
-        finish._textMesh = &label.AddComponent<finish::RewardLabel>();
+        finish._textMesh = &Label(block, {0, 2.2f, -5.5f});
     }
     EndWall(root, FinishLength);
 }
@@ -149,13 +106,9 @@ void BuildMovingPlatform(engine::SceneObject& root) {
     auto& diamonds = chest.AddComponent<finish::FinishDiamonds>();
     diamonds._initPoint = &chest;
     diamonds._openParticle = platform._waterParticle;
-    diamonds._diamondPref = {"FinishDiamond", [](engine::SceneObject& d) {
-                                 d.SetLocalScale({0.8f, 0.8f, 0.8f});
-                                 d.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, Level().diamond);
-                             }};
+    diamonds._diamondPref = FlyingDiamond(false);
     platform._diamonds = &diamonds;
-    engine::SceneObject& label = platformObject.CreateChild("RewardLabel");
-    platform._currentRewardText = &label.AddComponent<finish::RewardLabel>();
+    platform._currentRewardText = &Label(platformObject, {(kBasinLeft + kBasinRight) * 0.5f, 8, 0}, 1.0f);
 
     // Just above the parts: the thrown hero coming down onto them stops them, so it lands on a still part,
     // and the blade no longer drives in, so it falls with the part instead of hanging where it struck.
@@ -219,8 +172,8 @@ FinishSet GameFinishes() {
     set.firstLevels = row;
     // Crystal-rush levels are about the diamonds: their row multiplies them.
     set.crystal = MultiplierFinishRow();
-    set.base = {row, platform};
-    set.advanced = {platform, row, platform, row};
+    set.base = {RocketFinishPiece(), CatapultFinishPiece(), WheelFinishPiece(), HammerFinishPiece(), row, platform};
+    set.advanced = {platform, FerrisWheelFinishPiece(), platform, row};
     set.combined = {platform, row};
     set.shop1 = row;
     set.shop2 = platform;

@@ -3,12 +3,12 @@
 // and the moving platform (rewarded parts over a basin with a chest). They stand in every finish slot
 // whose own mini-game is not built yet.
 #include "engine/core/Template.h"
+#include "game/content/FinishParts.h"
 #include "game/content/LevelMap.h"
 
 namespace game::content {
 
 inline constexpr float FinishLength = 110;
-inline constexpr float FinishPointX = 6;
 
 const engine::Template& SimpleFinishRow();
 // The row whose far blocks multiply the level's diamonds ("X2" to "X5").

@@ -77,7 +77,7 @@ engine::SceneObject& BuildHeroFigure(engine::SceneObject& hero, float feet) {
     engine::SceneObject& root = hero.CreateChild(PlayerSkinName);
     root.SetLocalPosition({0, -feet, 0});
     // A little larger than the capsule it stands for, so it reads from the camera's distance.
-    root.SetLocalScale({1.2f, 1.2f, 1.2f});
+    root.SetLocalScale({1.4f, 1.4f, 1.4f});
     engine::SceneObject& figure = root.CreateChild(DefaultSkinName);
     // Turned towards the camera, a little into the run.
     figure.SetLocalEulerAngles({0, -30, 0});

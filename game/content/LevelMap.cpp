@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/GameObstacles.h"
 #include "game/content/LevelMaterials.h"
@@ -38,6 +39,29 @@ engine::SpriteRenderer& Sky(const char* name, engine::Vec3 position, engine::Vec
     auto& renderer = sky.AddComponent<engine::SpriteRenderer>(sprite, colour);
     renderer.sortingOrder = layer;
     return renderer;
+}
+
+// Puffs of the cloud material, whose glow the level's colour preset sets, strung along the level high
+// behind it; the pattern repeats so every level has the same sky.
+void Clouds() {
+    struct Puff {
+        float x, y, size;
+    };
+    static constexpr Puff kCloud[] = {{0, 0, 14}, {9, -2, 10}, {-9, -3, 9}, {4, 4, 9}};
+    static constexpr float kRows[][2] = {{-20, 62}, {45, 78}, {100, 55}, {150, 84}, {205, 66}};
+    engine::SceneObject& clouds = engine::CreateObject("Clouds");
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        for (const auto& at : kRows) {
+            engine::SceneObject& cloud = clouds.CreateChild("Cloud");
+            cloud.SetPosition({at[0] + static_cast<float>(repeat) * 250.0f, at[1], 165});
+            for (const Puff& p : kCloud) {
+                engine::SceneObject& puff = cloud.CreateChild("Puff");
+                puff.SetLocalPosition({p.x, p.y, 0});
+                puff.SetLocalScale({p.size * 1.4f, p.size * 0.8f, p.size * 0.6f});
+                puff.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Sphere, Level().cloud);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -97,6 +121,7 @@ void MapRig(engine::SceneObject& gameManager, const FinishSet& finishes) {
     colours._ButtomBackGround = presets.bottom;
     colours._backGroundContent = presets.clouds;
     colours._cloudMaterial = Level().cloud;
+    Clouds();
     colours._roadMaterial = Level().ground;
     // The sky colour fades in over a wide band above the horizon, so no edge crosses the picture.
     // The sky colour fades in from y −20 to 180 over the horizon colour, so no edge crosses the picture.

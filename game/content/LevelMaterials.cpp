@@ -6,8 +6,9 @@ namespace {
 
 // A joint across the road at every repeat of the picture, so the road shows it moves under the camera.
 std::shared_ptr<const engine::Texture> RoadJoints() {
-    auto picture = std::make_shared<engine::Texture>("RoadJoints", 32, 1);
-    for (int x = 0; x < 2; ++x) picture->SetPixel(x, 0, {0.8f, 0.78f, 0.76f, 1});
+    auto picture = std::make_shared<engine::Texture>("RoadJoints", 128, 1);
+    picture->SetPixel(0, 0, {0.86f, 0.85f, 0.84f, 1});
+    picture->SetPixel(1, 0, {0.9f, 0.89f, 0.88f, 1});
     return picture;
 }
 

@@ -3,11 +3,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/ads/InterstitialOptions.h"
 #include "game/ads/ZarvoAdsManager.h"
+#include "game/content/AdsRig.h"
 #include "game/content/AimBar.h"
 #include "game/content/CameraRig.h"
 #include "game/content/EmojiFace.h"
 #include "game/content/DailyMissionsRig.h"
+#include "game/content/FinishAimPanel.h"
 #include "game/content/FinishBlocks.h"
 #include "game/content/HeroRig.h"
 #include "game/content/LevelMap.h"
@@ -29,12 +32,15 @@ void BuildSampleScene(engine::Scene&) {
     MapRig(manager, GameFinishes());
     auto& ads = manager.AddComponent<ads::ZarvoAdsManager>();
     manager.GetComponent<level::GameManager>()->zarvoAdsManager = &ads;
+    AdsRig();
+    ads._interstitialOptions = engine::FindObjectOfType<ads::InterstitialOptions>(true);
     // The screens manager's store and loader, and the screens scene beside this one.
     engine::SceneObject& levelManager = engine::CreateObject(LevelManagerName);
     levelManager.AddComponent<packages::screens::BaseGameWrapper>();
     levelManager.AddComponent<level::CustomLevelLoader>();
     levelManager.AddComponent<level::LoadingScenesComponent>();
     AimBar();
+    FinishAimPanel();
     DailyMissionsRig();
 
     const HeroRig hero = BuildHeroRig({HeroStartX, 0.1f, 0});

@@ -66,8 +66,8 @@ void Light() {
     sun.SetEulerAngles({50, -30, 0});
     auto& light = sun.AddComponent<engine::Light>();
     light.color = {1.0f, 0.96f, 0.88f, 1};
-    light.intensity = 0.72f;
-    engine::RenderSettings::ambientLight = {0.4f, 0.43f, 0.5f, 1};
+    light.intensity = 0.68f;
+    engine::RenderSettings::ambientLight = {0.37f, 0.4f, 0.47f, 1};
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ engine::Template Desert() {
         {PrimitiveType::Cylinder, {19.6f, 4.5f, 34}, {1.0f, 1.3f, 1.0f}, 4},
         {PrimitiveType::Cylinder, {88, 3, 40}, {1.4f, 3, 1.4f}, 4},
     };
-    return Scenery("Desert", {Rgb(240, 212, 156), Rgb(236, 204, 146), Rgb(214, 128, 84), Rgb(232, 160, 110), Rgb(96, 158, 96),
+    return Scenery("Desert", {Rgb(226, 192, 138), Rgb(236, 204, 146), Rgb(214, 128, 84), Rgb(232, 160, 110), Rgb(96, 158, 96),
                                Rgb(140, 100, 80)},
                    s);
 }
@@ -115,7 +115,7 @@ engine::Template Glacier() {
     Pine(s, 18, 40, 6, 4, 3);
     Pine(s, 26, 52, 8, 4, 3);
     Pine(s, 98, 44, 7, 4, 3);
-    return Scenery("Glacier", {Rgb(206, 222, 236), Rgb(218, 232, 246), Rgb(160, 206, 232), Rgb(70, 140, 120), Rgb(120, 90, 70),
+    return Scenery("Glacier", {Rgb(194, 212, 230), Rgb(218, 232, 246), Rgb(160, 206, 232), Rgb(70, 140, 120), Rgb(120, 90, 70),
                                 Rgb(90, 120, 150)},
                    s);
 }
@@ -136,14 +136,15 @@ engine::Template Evening() {
 }
 
 engine::Template Crystals(const std::string& name, engine::Color rock, engine::Color glow) {
+    const engine::Color plain{rock.r * 0.6f + 0.4f, rock.g * 0.6f + 0.4f, rock.b * 0.6f + 0.4f, 1};
     std::vector<Shape> s = {
-        {PrimitiveType::Sphere, {40, -8, 165}, {180, 40, 50}, 0},
-        {PrimitiveType::Cube, {25, 6, 70}, {8, 24, 8}, 1, 45},
-        {PrimitiveType::Cube, {33, 3, 66}, {5, 14, 5}, 1, 20},
-        {PrimitiveType::Cube, {85, 8, 80}, {10, 30, 10}, 1, 45},
-        {PrimitiveType::Cube, {95, 3, 74}, {6, 12, 6}, 1, 10},
+        {PrimitiveType::Sphere, {40, -8, 165}, {180, 40, 50}, 1},
+        {PrimitiveType::Cube, {25, 6, 70}, {8, 24, 8}, 2, 45},
+        {PrimitiveType::Cube, {33, 3, 66}, {5, 14, 5}, 2, 20},
+        {PrimitiveType::Cube, {85, 8, 80}, {10, 30, 10}, 2, 45},
+        {PrimitiveType::Cube, {95, 3, 74}, {6, 12, 6}, 2, 10},
     };
-    return Scenery(name, {rock, glow, {rock.r * 0.5f, rock.g * 0.5f, rock.b * 0.5f, 1}}, s);
+    return Scenery(name, {plain, rock, glow, {rock.r * 0.5f, rock.g * 0.5f, rock.b * 0.5f, 1}}, s);
 }
 
 // The side of the road: a lighter lip under the surface, then bands of earth that darken with depth.

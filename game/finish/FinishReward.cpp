@@ -3,6 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/animation/Animator.h"
+#include "game/hero/Control.h"
 #include "game/level/GameManager.h"
 
 namespace game::finish {
@@ -25,5 +29,24 @@ bool SendFinalState(int reward) {
 }
 
 void ResetLevelDiamonds() { engine::Preferences::SetInt(LevelDiamondsPrefs, 0); }
+
+void ShakeCamera() {
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        if (auto* animator = camera->Object().GetComponent<engine::Animator>()) animator->SetTrigger("Drag");
+    }
+}
+
+void TakeOverHero(level::Control& hero) {
+    hero.FreeIt();
+    hero.StopAllRoutines();
+    hero.SetEnabled(false);
+    hero.Object().SetParent(nullptr);
+    if (auto* body = hero.GetComponent<engine::RigidBody>()) body->SetKinematic(true);
+}
+
+level::Control* FindHero() {
+    engine::SceneObject* hero = engine::Find("Hero");
+    return hero != nullptr ? hero->GetComponent<level::Control>() : nullptr;
+}
 
 }  // namespace game::finish

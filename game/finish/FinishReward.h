@@ -5,6 +5,10 @@
 
 #include "game/level/LevelDiamonds.h"
 
+namespace game::level {
+class Control;
+}
+
 namespace game::finish {
 
 using level::LevelDiamondsPrefs;
@@ -16,5 +20,12 @@ std::string RewardLabelText(int reward, bool multiplication);
 // False (with an error logged) when the scene has no level controller.
 bool SendFinalState(int reward);
 void ResetLevelDiamonds();
+// The "Drag" shake of the main camera, when its object has an animator.
+void ShakeCamera();
+// A set piece takes the hero over: freed from its blade (left behind), its routines stopped (no end-of-fall
+// check frees it again later), its control off and its body kinematic.
+void TakeOverHero(level::Control& hero);
+// The hero control of "Hero", or null.
+level::Control* FindHero();
 
 }  // namespace game::finish

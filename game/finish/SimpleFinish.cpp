@@ -10,6 +10,7 @@
 #include "game/finish/FinishReward.h"
 #include "game/finish/RewardLabel.h"
 #include "game/hero/Control.h"
+#include "game/level/GameManager.h"
 #include "game/sound/SoundController.h"
 
 namespace game::finish {
@@ -75,6 +76,9 @@ void SimpleFinish::FinishForStoppedHero() {
 }
 
 void SimpleFinish::ForceFinish() {
+    // Switched off by a block that landed, or the level already won: that block pays, not this one.
+    if (!Enabled() || _finished) return;
+    if (const auto* manager = engine::FindObjectOfType<level::GameManager>(); manager != nullptr && manager->IsFinished()) return;
     if (!_ending) _finishCoroutine = StartRoutine(Ending());
 }
 

@@ -42,6 +42,7 @@ public:
     int Reward() const;
     bool Landed() const { return _finished; }
     bool Paid() const { return _paid; }
+    bool InEnding() const { return _ending; }
 
     engine::Vec3 FallbackPosition() const override { return Object().Position(); }
     bool FinishUnderway() const override { return _finished || _ending; }

@@ -1,7 +1,8 @@
 #pragma once
-// A platform of the wheel finish. Until the wheel finish exists it only counts the hero's arrivals that
-// its trigger child reports.
+// A reward platform on the wheel's rim, two levels below the wheel: its trigger child hands it the
+// arriving hero, and it asks the wheel to finish with its reward.
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Collider;
@@ -9,12 +10,18 @@ class Collider;
 
 namespace game::finish {
 
-class WheelFinishPlatform : public engine::Behaviour {
+class WheelFinishMono;
+
+class WheelFinishPlatform final : public engine::Behaviour {
 public:
-    virtual void TriggerPlayer(engine::Collider& /*other*/) { ++_arrivals; }
+    void Start() override;
+    void TriggerPlayer(engine::Collider& other);
     int Arrivals() const { return _arrivals; }
 
+    int reward = 100;
+
 private:
+    engine::Ref<WheelFinishMono> _wheelFinish;
     int _arrivals = 0;
 };
 

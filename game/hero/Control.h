@@ -81,6 +81,8 @@ public:
     float SpinForceTimer() const { return _spinForceTimer; }
     float BladeSpeedRate() const { return _bladeSpeedRate; }
     void SetFinishGrowing(bool value) { _finishGrowing = value; }
+    // Stops a growth under way where it is (the blade stays as long as it is).
+    void StopGrowing() { _canGrow = false; }
     void SetFinished(bool value) { _finished = value; }
     bool FinishGrowing() const { return _finishGrowing; }
 

@@ -153,6 +153,7 @@ void MapBuilder::BuildMapForLevel(const std::vector<engine::Template>& blocks, i
         at = at + LocalEnd(block);
     }
     MapSegment& finish = SetFinishBlock(at.x, at.y);
+    _placedFinish = &finish;
     placed.emplace_back(&finish);
     if (levelIndex_ > 0) MoveBillboard(endingVideoAd, at.x, at.y);
     JoinGround(placed);

@@ -52,6 +52,8 @@ public:
     int WorldId() const;
     int LevelIndex() const { return levelIndex; }
     bool MapBuilt() const { return _mapBuilt; }
+    // The finish this level ended its map with, once built.
+    const MapSegment* PlacedFinish() const { return _placedFinish.Get(); }
 
     void BuildMapForLevel(const std::vector<engine::Template>& blocks, int levelIndex_);
     void SetKey(engine::SceneObject& pos);
@@ -95,6 +97,7 @@ private:
     engine::Ref<WorldChose> _worldChose;
     engine::Ref<fx::ColorChanger> _colorChanger;
     bool _mapBuilt = false;
+    engine::Ref<MapSegment> _placedFinish;
     std::set<int> _unbuildable;  // this level's compositions that could not be built
 };
 

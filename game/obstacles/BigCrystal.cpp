@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/obstacles/Diamond.h"
+#include "game/obstacles/WeakListener.h"
 
 namespace game::obstacles {
 
@@ -14,10 +15,7 @@ void BigCrystal::Awake() {
         engine::Log::Error(engine::Cat("BigCrystal on \"", Object().Name(), "\": no Diamond to burst from"));
         return;
     }
-    engine::Ref<BigCrystal> self = Self<BigCrystal>();
-    own->ReleasedCrystal().AddListener([self] {
-        if (auto* crystal = self.Get()) crystal->CreateLittleDiamonds();
-    });
+    ListenWhileAlive(own->ReleasedCrystal(), *this, &BigCrystal::CreateLittleDiamonds);
 }
 
 void BigCrystal::CreateLittleDiamonds() {

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/obstacles/Diamond.h"
 #include "game/obstacles/ObstacleCubeCounter.h"
+#include "game/obstacles/WeakListener.h"
 
 namespace game::obstacles {
 
@@ -14,10 +15,7 @@ void CutableDiamond::Start() {
         engine::Log::Error(engine::Cat("CutableDiamond on \"", Object().Name(), "\": no Diamond to listen to"));
         return;
     }
-    engine::Ref<CutableDiamond> self = Self<CutableDiamond>();
-    diamond->ReleasedCrystal().AddListener([self] {
-        if (auto* crystal = self.Get()) crystal->CutObject();
-    });
+    ListenWhileAlive(diamond->ReleasedCrystal(), *this, &CutableDiamond::CutObject);
 }
 
 void CutableDiamond::CutObject() {

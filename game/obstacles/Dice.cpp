@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "game/obstacles/FullCutedObstacle.h"
+#include "game/obstacles/WeakListener.h"
 
 namespace game::obstacles {
 
@@ -17,10 +18,7 @@ void Dice::Start() {
         engine::Log::Error(engine::Cat("Dice on \"", Object().Name(), "\": no FullCutedObstacle on its parent"));
         return;
     }
-    engine::Ref<Dice> self = Self<Dice>();
-    obstacle->RewardEvent().AddListener([self] {
-        if (auto* dice = self.Get()) dice->FullCut();
-    });
+    ListenWhileAlive(obstacle->RewardEvent(), *this, &Dice::FullCut);
 }
 
 void Dice::FullCut() {

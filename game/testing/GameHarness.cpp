@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 #include "game/testing/RecordingMissions.h"
 
 namespace game::testing {
@@ -27,7 +28,10 @@ Game Game::WithScene(SceneBuilder builder, engine::testkit::HarnessOptions optio
     game._harness = std::make_unique<engine::testkit::Harness>(options);
     engine::World& world = game._harness->GetWorld();
     world.AddSubsystem(std::make_unique<engine::PhysicsWorld>());
-    world.AddSubsystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderDevice>()));
+    // The UI routes pointers as in the game, so taps reach buttons such as the finish aim panel.
+    auto& ui = world.AddSubsystem(std::make_unique<engine::ui::UISystem>());
+    auto& render = world.AddSubsystem(std::make_unique<engine::RenderSystem>(std::make_unique<engine::NullRenderDevice>()));
+    ui.SetOverlay(&render.GetOverlay(), false);
     world.AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
     const std::string name = NextSceneName();
     engine::SceneManager::Register(name, [builder = std::move(builder)](engine::Scene& scene) {

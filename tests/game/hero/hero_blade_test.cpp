@@ -2,6 +2,7 @@
 // visible pieces the builder stacks.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/physics/RigidBody.h"
@@ -150,11 +151,16 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BuilderLayout,
 
 TEST(BladePresets, AStoredPresetOutOfRangeFallsBackToTheFirst) {
     auto game = tests::HeroGame();
-    engine::Preferences::SetInt(BladeBuilder::BladeSetKey, 7);
-    auto& holder = engine::CreateObject("Pieces");
-    auto& builder = holder.AddComponent<BladeBuilder>();
-    EXPECT_EQ(builder.PresetNum(), 0);
     auto* blade = game.Find("Blade")->GetComponent<BladeBuilder>();
+    ASSERT_GT(blade->PresetCount(), 2);
+    // The stored preset is taken when the builder is enabled: one in range as it is, one out of range
+    // as the first.
+    for (const auto& [stored, taken] : {std::pair{2, 2}, std::pair{7, 0}, std::pair{-1, 0}}) {
+        engine::Preferences::SetInt(BladeBuilder::BladeSetKey, stored);
+        blade->SetEnabled(false);
+        blade->SetEnabled(true);
+        EXPECT_EQ(blade->PresetNum(), taken) << "stored " << stored;
+    }
     blade->UpdateScin(2);
     EXPECT_EQ(engine::Preferences::GetInt(BladeBuilder::BladeSetKey, -1), 2);
     blade->UpdateScin(blade->PresetCount());

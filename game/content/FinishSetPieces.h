@@ -1,0 +1,29 @@
+#pragma once
+// The set-piece finishes, one template each, and their reward ranges as authored (what the tests hold
+// each of them to).
+#include "engine/core/Template.h"
+
+namespace game::content {
+
+struct RewardRange {
+    int min = 0;
+    int max = 0;
+};
+
+const engine::Template& RocketFinishPiece();
+inline constexpr RewardRange RocketRewards{40, 400};
+
+const engine::Template& CatapultFinishPiece();
+inline constexpr RewardRange CatapultRewards{20, 300};
+
+const engine::Template& WheelFinishPiece();
+inline constexpr RewardRange WheelRewards{50, 300};
+
+const engine::Template& HammerFinishPiece();
+inline constexpr RewardRange HammerRewards{20, 350};
+
+const engine::Template& FerrisWheelFinishPiece();
+// The row under the wheel pays 5 to 15 for a blade that breaks no box.
+inline constexpr RewardRange FerrisRewards{30, 400};
+
+}  // namespace game::content
