@@ -95,12 +95,6 @@ engine::SceneObject* VisibleConsentButton() {
     return rect != nullptr && rect->LaidOut() ? play : nullptr;
 }
 
-// The start screen is up while its invitation to tap is on screen.
-bool StartScreenVisible() {
-    const engine::SceneObject* invitation = engine::Find("TapToPlay");
-    return invitation != nullptr && invitation->ActiveInHierarchy();
-}
-
 }  // namespace
 
 void AutoplayBot::Down(engine::Vec2 at) {
@@ -128,13 +122,8 @@ bool AutoplayBot::PassScreens() {
         _tapping = true;
         return true;
     }
-    if (StartScreenVisible()) {
-        // A player taps once the hero stands ready; anywhere off the start screen's buttons starts the level.
-        if (!_scene || !HeroReady()) return true;
-        Down(PlayPoint());
-        _tapping = true;
-        return true;
-    }
+    // The start screen needs no tap of its own: the first press of the bot's first hold lands on it,
+    // off its buttons, and starts the level, as a player's first hold does.
     return false;
 }
 
