@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/l10n/GdprTermsLocalization.h"
 #include "game/level/CustomLevelLoader.h"
+#include "game/level/SprintsLayoutTypes.h"
 #include "game/sound/ChangeableNumberSoundEffects.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/layout/LayoutRegistry.h"
@@ -56,6 +57,7 @@ void RegisterScreenLayoutTypes() {
     if (registered) return;
     registered = true;
     RegisterGameTypes();
+    game::level::RegisterSprintsLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {
