@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/content/AimBar.h"
 #include "game/finish/FinalAimTask.h"
@@ -83,6 +84,17 @@ void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
     }
 }
 
+// The consent screen's Play, while the consent screen can be seen.
+engine::SceneObject* VisibleConsentButton() {
+    engine::SceneObject* consent = engine::Find(LunaVexScreensName::GDPR);
+    if (consent == nullptr) return nullptr;
+    if (const auto* group = consent->GetComponent<engine::ui::CanvasGroup>(); group == nullptr || group->alpha < 0.99f) return nullptr;
+    engine::SceneObject* play = consent->FindDescendant("Button_Play");
+    if (play == nullptr || !play->ActiveInHierarchy()) return nullptr;
+    const auto* rect = play->GetComponent<engine::ui::RectTransform>();
+    return rect != nullptr && rect->LaidOut() ? play : nullptr;
+}
+
 }  // namespace
 
 void AutoplayBot::Down(engine::Vec2 at) {
@@ -96,8 +108,31 @@ void AutoplayBot::Up() {
     _pointerDown = false;
 }
 
+bool AutoplayBot::PassScreens() {
+    // A tap is a press on one frame and the release on the next.
+    if (_tapping) {
+        Up();
+        _tapping = false;
+        return true;
+    }
+    if (_pointerDown) return false;  // a hold in progress goes on
+    if (engine::SceneObject* play = VisibleConsentButton()) {
+        const engine::Rect r = play->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        Down({r.x + r.width / 2, r.y + r.height / 2});
+        _tapping = true;
+        return true;
+    }
+    // The start screen needs no tap of its own: the first press of the bot's first hold lands on it,
+    // off its buttons, and starts the level, as a player's first hold does.
+    return false;
+}
+
 void AutoplayBot::OnEndFrame() {
     if (_done) return;
+    if (!_scene && VisibleConsentButton() != nullptr) {
+        PassScreens();
+        return;
+    }
     if (!_scene) {
         // A new load of the level (the old one's objects are gone): the next level after a win, or the
         // same one again after a fail.
@@ -111,6 +146,7 @@ void AutoplayBot::OnEndFrame() {
         BeginTry();
     }
     ++_levelFrames;
+    if (PassScreens()) return;
     if (!_screens) {
         const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
         _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;

@@ -1,11 +1,11 @@
 #pragma once
-// The autoplay bot: plays levels through pointer input only, as a player would (press, hold, release,
-// a tap on the aim bar when its handle passes the centre), deciding from what is on the screen: where
-// the hero, its blade, the ground, the hazards, the ready marker and the aim handle are, and which
-// screen shows. Retries a failed level as a player does, never reloads one itself, and gives up the run
-// on a level it cannot win or that does not end. Prints a line per level and the totals, including how
-// many levels it won at the first try, and asks the program to quit once the last level's advance is
-// stored.
+// The autoplay bot: plays levels through pointer input only, as a player would (a tap on the consent
+// screen's Play, then press, hold and release, the first press landing on the start screen, and a tap
+// on the aim bar when its handle passes the centre), deciding from what is on the screen: where the
+// hero, its blade, the ground, the hazards, the ready marker and the aim handle are, and which screen
+// shows. Retries a failed level as a player does, never reloads one itself, and gives up the run on a
+// level it cannot win or that does not end. Prints a line per level and the totals, including how many
+// levels it won at the first try, and asks the program to quit once the last level's advance is stored.
 #include <ostream>
 #include <string>
 
@@ -54,6 +54,8 @@ public:
 private:
     enum class Phase { WaitReady, Holding, Falling, FinishHolding, WaitAim, Tapped, Over };
 
+    // Taps through the consent screen; true while it is busy with it.
+    bool PassScreens();
     void BeginTry();
     void Play();
     void PlayFinish();
@@ -104,6 +106,7 @@ private:
     bool _quitOnNextLevel = false;
     int _recorded = 0;
     bool _pointerDown = false;
+    bool _tapping = false;
     engine::Vec2 _pointerAt;
     AutoplayTotals _totals;
     SetPiecePlayer _setPiece;

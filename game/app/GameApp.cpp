@@ -113,8 +113,8 @@ int RunGame(const GameOptions& gameOptions) {
         RegisterStartupScene();
         content::RegisterSandboxScene();
         content::RegisterSampleScene();
+        // The loading scene brings in the game scene once the first level is loaded and consent asked.
         world.Scenes().LoadSceneNow(kStartupScene);
-        world.Scenes().LoadSceneNow(content::SampleSceneName, engine::LoadMode::Additive);
         AutoplayBot* bot = nullptr;
         if (autoplay) bot = &world.AddSubsystem(std::make_unique<AutoplayBot>(options.autoplay, std::cout));
 

@@ -2,6 +2,9 @@
 
 #include "engine/core/Core.h"
 #include "game/ads/InGameAdSdkInitialization.h"
+#include "game/content/LevelMap.h"
+#include "game/content/ScreenScene.h"
+#include "packages/screens/layout/ScreenLayout.h"
 #include "packages/ads/AdsObjects.h"
 #include "packages/analytics/startup/AnalyticsServicesObjects.h"
 #include "packages/diagnostics/FPSSettings.h"
@@ -20,8 +23,18 @@ void RegisterStartupScene() {
         // before the analytics objects, whose report of the configuration needs it.
         packages::remoteconfig::RemoteConfigObject::Create();
         packages::analytics::AnalyticsServicesObjects::Create();
-        packages::ads::AdsObjects::Create();
+        // The ads facade waits, inactive under "InitObject", until the loader has passed the consent on.
+        engine::SceneObject* init = engine::Find(kInitObject, true);
+        if (init == nullptr) {
+            init = &scene.CreateObject(kInitObject);
+            engine::DontDestroyOnLoad(*init);
+        }
+        packages::ads::AdsObjects::Create(false, init);
         game::InGameAdSdkInitialization::CreateKept();
+        // The level store the loader preloads the first level from, the loading bar and the consent.
+        content::LevelStore();
+        content::RegisterScreenLayoutTypes();
+        packages::screens::ScreenLayout::BuildScene(kStartupScene);
     });
 }
 

@@ -19,7 +19,7 @@
 #include "game/content/ScreenScene.h"
 #include "game/level/LoadingScenesComponent.h"
 #include "packages/screens/BaseGameWrapper.h"
-#include "packages/screens/LunaVexLevelManager.h"
+#include "game/level/CustomLevelLoader.h"
 
 namespace game::content {
 
@@ -37,7 +37,7 @@ void BuildSampleScene(engine::Scene&) {
     // The screens manager's store and loader, and the screens scene beside this one.
     engine::SceneObject& levelManager = engine::CreateObject(LevelManagerName);
     levelManager.AddComponent<packages::screens::BaseGameWrapper>();
-    levelManager.AddComponent<packages::screens::LunaVexLevelManager>();
+    levelManager.AddComponent<level::CustomLevelLoader>();
     levelManager.AddComponent<level::LoadingScenesComponent>();
     AimBar();
     FinishAimPanel();

@@ -1,14 +1,62 @@
 #include "game/content/ScreenScene.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/l10n/GdprTermsLocalization.h"
+#include "game/level/CustomLevelLoader.h"
 #include "game/level/SprintsLayoutTypes.h"
+#include "game/sound/ChangeableNumberSoundEffects.h"
+#include "packages/screens/BaseGameWrapper.h"
+#include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreensLayoutTypes.h"
 
 namespace game::content {
+namespace {
+using packages::screens::LayoutRegistry;
+
+void RegisterGameTypes() {
+    LayoutRegistry& registry = LayoutRegistry::Instance();
+    registry.AddComponent("CustomLevelLoader", [](engine::SceneObject& object, const engine::Json& fields,
+                                                  packages::screens::LayoutBuild& build) {
+        if (object.GetComponent<packages::screens::BaseGameWrapper>() == nullptr) {
+            object.AddComponent<packages::screens::BaseGameWrapper>();
+        }
+        auto& loader = object.AddComponent<level::CustomLevelLoader>();
+        if (auto it = fields.find("checkObjects"); it != fields.end() && it->is_array()) {
+            loader.checkObjects.resize(it->size());
+            const engine::Ref<level::CustomLevelLoader> ref(&loader);
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                build.Reference(object, (*it)[i].is_string() ? (*it)[i].get<std::string>() : "", [ref, i](engine::SceneObject* target) {
+                    if (ref) ref->checkObjects[i] = target;
+                });
+            }
+        }
+    });
+    registry.AddMethod("CustomLevelLoader.StartAsyncLoad", [](engine::SceneObject& target, const std::string& scene) {
+        if (auto* loader = target.GetComponent<level::CustomLevelLoader>()) loader->StartAsyncLoad(scene);
+    });
+    registry.AddMethod("CustomLevelLoader.LoadScene", [](engine::SceneObject& target, const std::string& scene) {
+        if (auto* loader = target.GetComponent<level::CustomLevelLoader>()) loader->LoadScene(scene);
+    });
+    registry.AddComponent("ChangeableNumberSoundEffects", [](engine::SceneObject& object, const engine::Json&,
+                                                             packages::screens::LayoutBuild&) {
+        object.AddComponent<sound::ChangeableNumberSoundEffects>();
+    });
+    registry.AddComponent("GdprTermsLocalization", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
+        object.AddComponent<l10n::GdprTermsLocalization>();
+    });
+    // The loading scene's objects that the map builder removes once the first level stands.
+    registry.AddTag("LoadingCanvas");
+    registry.AddTag("LoadingMainCamera");
+}
+}  // namespace
 
 void RegisterScreenLayoutTypes() {
+    static bool registered = false;
     packages::screens::RegisterScreensLayoutTypes();
+    if (registered) return;
+    registered = true;
+    RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
 }
 

@@ -6,15 +6,16 @@
 
 namespace packages::ads {
 
-engine::SceneObject& AdsObjects::Create(bool noAdsBuild) {
+engine::SceneObject& AdsObjects::Create(bool noAdsBuild, engine::SceneObject* parent) {
     if (!engine::Find("AdsInitialize")) {
         engine::SceneObject& initialize = engine::CreateObject("AdsInitialize");
         initialize.AddComponent<AdsInitialize>();
         engine::DontDestroyOnLoad(initialize);
     }
-    if (engine::SceneObject* kept = engine::Find(AdsManager::ObjectName)) return *kept;
-    engine::SceneObject& manager = engine::CreateObject(AdsManager::ObjectName);
+    if (engine::SceneObject* kept = engine::Find(AdsManager::ObjectName, true)) return *kept;
+    engine::SceneObject& manager = engine::CreateObject(AdsManager::ObjectName, parent);
     manager.SetTag(AdsManager::ObjectName);
+    if (parent != nullptr) manager.SetActive(false);
     manager.AddComponent<AdsManager>(noAdsBuild);
     engine::DontDestroyOnLoad(manager);
     return manager;

@@ -11,7 +11,8 @@ namespace packages::ads {
 class AdsObjects {
 public:
     // Creates what is missing and returns the facade's object; noAdsBuild is the scene's setting.
-    static engine::SceneObject& Create(bool noAdsBuild = false);
+    // With a parent the facade is made inactive under it, to start when the parent's owner activates it.
+    static engine::SceneObject& Create(bool noAdsBuild = false, engine::SceneObject* parent = nullptr);
 };
 
 }  // namespace packages::ads

@@ -16,7 +16,7 @@ namespace {
 using engine::Json;
 namespace ui = engine::ui;
 
-constexpr const char* kScenes[] = {"ScreenScene"};
+constexpr const char* kScenes[] = {"loading", "ScreenScene"};
 
 const Json& Field(const Json& object, std::string_view key) {
     static const Json none;
@@ -90,6 +90,12 @@ void ApplyButton(engine::SceneObject& object, const Json& spec, LayoutBuild& bui
     auto& button = object.AddComponent<ui::Button>();
     button.targetGraphic = object.GetComponent<ui::Graphic>();
     button.colorTint = layout::Flag(spec, "tint", true);
+    if (const std::string target = layout::Text(spec, "target"); !target.empty()) {
+        const engine::Ref<ui::Button> ref(&button);
+        build.Reference(object, target, [ref](engine::SceneObject* graphic) {
+            if (ref && graphic) ref->targetGraphic = graphic->GetComponent<ui::Graphic>();
+        });
+    }
     if (const Json& click = Field(spec, "onClick"); !click.is_null()) {
         if (auto action = build.Action(object, click)) button.onClick.AddListener(std::move(action));
     }

@@ -1,6 +1,8 @@
 #include "packages/screens/layout/ScreensLayoutTypes.h"
 
+#include <algorithm>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,6 +26,15 @@
 #include "packages/screens/presets/ScreenStateReader.h"
 #include "packages/screens/settings/RateUsScreen.h"
 #include "packages/screens/settings/RateUsTimeTable.h"
+#include "packages/screens/settings/SettingsScreen.h"
+#include "packages/screens/currency/CrystalSoundController.h"
+#include "packages/screens/currency/DiamondFlightManager.h"
+#include "packages/screens/currency/DiamondNumber.h"
+#include "packages/screens/start/ConsentScreens.h"
+#include "packages/screens/start/FakeLoading.h"
+#include "packages/screens/start/StartScreen.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace packages::screens {
 namespace {
@@ -237,6 +248,68 @@ void RegisterFramework() {
     });
 }
 
+// A reference field: the component gets the object at `key` (a path) once the layout is built.
+template <typename T, typename Field>
+void Refer(SceneObject& object, const Json& fields, const char* key, T& component, Field T::*field, LayoutBuild& build) {
+    const std::string path = layout::Text(fields, key);
+    if (path.empty()) return;
+    const engine::Ref<T> ref(&component);
+    build.Reference(object, path, [ref, field](SceneObject* target) {
+        if (!ref || target == nullptr) return;
+        using Handle = std::remove_reference_t<decltype(ref.Get()->*field)>;
+        if constexpr (std::is_same_v<Handle, engine::Ref<SceneObject>>) {
+            ref.Get()->*field = target;
+        } else {
+            ref.Get()->*field = target->GetComponent<std::remove_pointer_t<decltype((ref.Get()->*field).Get())>>();
+        }
+    });
+}
+
+void RegisterStartAndSettings() {
+    LayoutRegistry& registry = LayoutRegistry::Instance();
+    AddPlain<StartScreen>("StartScreen");
+    AddPlain<StartLoadingScreen>("StartLoadingScreen");
+    AddPlain<GdprButton>("GdprButton");
+    AddPlain<SettingsScreen>("SettingsScreen");
+    AddPlain<DiamondNumber>("DiamondNumber");
+    registry.AddComponent("FirstLaunchGDPR", [](SceneObject& object, const Json& f, LayoutBuild& build) {
+        auto& chooser = object.AddComponent<FirstLaunchGDPR>();
+        Refer(object, f, "gdprScreen", chooser, &FirstLaunchGDPR::_GDPRScreen, build);
+        Refer(object, f, "loadingPreset", chooser, &FirstLaunchGDPR::_loadingPreset, build);
+    });
+    registry.AddComponent("GDPRScreen", [](SceneObject& object, const Json& f, LayoutBuild& build) {
+        auto& screen = object.AddComponent<GDPRScreen>();
+        screen._onlyFirstLounch = layout::Flag(f, "onlyFirstLaunch", false);
+        if (auto action = build.Action(object, Field(f, "playButtonEvent")); action) screen._playButtonEvent.AddListener(action);
+    });
+    registry.AddComponent("RichTextLinkHandler", [](SceneObject& object, const Json& f, LayoutBuild&) {
+        object.AddComponent<RichTextLinkHandler>().privacyUrl = layout::Text(f, "privacyUrl");
+    });
+    registry.AddComponent("FakeLoading", [](SceneObject& object, const Json& f, LayoutBuild& build) {
+        auto& loading = object.AddComponent<FakeLoading>();
+        loading._loadingTime = std::max(0.0f, layout::Number(f, "loadingTime", loading._loadingTime));
+        loading._randomizeTime = layout::Flag(f, "randomizeTime", false);
+        Refer(object, f, "progressBar", loading, &FakeLoading::_progressBar, build);
+        Refer(object, f, "progressText", loading, &FakeLoading::_progressText, build);
+        if (auto action = build.Action(object, Field(f, "startAsyncLoadEvent")); action) loading.startAsyncLoadEvent.AddListener(action);
+        if (auto action = build.Action(object, Field(f, "loadEvent")); action) loading.loadEvent.AddListener(action);
+    });
+    registry.AddComponent("DiamondFlightManager", [](SceneObject& object, const Json& f, LayoutBuild& build) {
+        auto& flights = object.AddComponent<DiamondFlightManager>();
+        flights._randomRadius = layout::Vector(Field(f, "randomRadius"), flights._randomRadius);
+        flights.onTopOfAll = layout::Flag(f, "onTopOfAll", true);
+        Refer(object, f, "diamondPrefab", flights, &DiamondFlightManager::_diamondPrefab, build);
+    });
+    registry.AddComponent("FlyingDiamond", [](SceneObject& object, const Json& f, LayoutBuild&) {
+        object.AddComponent<FlyingDiamond>()._StartSize = layout::Vector(Field(f, "startSize"), {0.8f, 1.2f});
+    });
+    registry.AddComponent("CrystalSoundController", [](SceneObject& object, const Json&, LayoutBuild&) {
+        auto& sounds = object.AddComponent<CrystalSoundController>();
+        sounds.crumbled = CrystalSoundController::CrumbledClip();
+        sounds.fly = CrystalSoundController::FlyClip();
+    });
+}
+
 }  // namespace
 
 void RegisterScreensLayoutTypes() {
@@ -244,6 +317,7 @@ void RegisterScreensLayoutTypes() {
     if (registered) return;
     registered = true;
     RegisterFramework();
+    RegisterStartAndSettings();
 }
 
 }  // namespace packages::screens

@@ -41,6 +41,7 @@ void ScreenStateReader::OnDisable() {
     _checkingAds = {};
     _activeUI.clear();
     _movingUI.clear();
+    _mover.clear();
 }
 
 packages::ads::IAdsManagerView* ScreenStateReader::Ads() const {
@@ -102,7 +103,7 @@ void ScreenStateReader::ApplyPreset(ScreenStatePreset& preset) {
         for (std::size_t j = 0; j < path.Time.size(); ++j) {
             t += path.Time[j];
             moving.push_back(StartRoutine(Move(element, t, path.Pos[j], preset.MovementMinSpeed, preset.MovementMaxSpeed,
-                                               preset.MovementDeltaSpeed)));
+                                               preset.MovementDeltaSpeed, ++_movements)));
         }
     }
     std::erase_if(_activeUI, [this](engine::RoutineHandle h) {
@@ -116,10 +117,14 @@ engine::Routine ScreenStateReader::ActivateAfter(engine::Ref<engine::SceneObject
 }
 
 engine::Routine ScreenStateReader::Move(engine::Ref<engine::ui::RectTransform> element, float delay, engine::Vec2 target,
-                                        float minSpeed, float maxSpeed, float deltaSpeed) {
+                                        float minSpeed, float maxSpeed, float deltaSpeed, int movement) {
     co_await engine::Seconds(delay);
+    // Two movements pulling one element towards two targets would hold it between them.
+    const engine::ui::RectTransform* key = element.Get();
+    _mover[key] = movement;
     float factor = minSpeed;
     for (int step = 0; step < MaxMovementSteps; ++step) {
+        if (_mover[key] != movement) co_return;
         engine::ui::RectTransform* rect = element.Get();
         if (rect == nullptr || (target - rect->anchoredPosition).Length() <= 1) break;
         rect->anchoredPosition += (target - rect->anchoredPosition) * factor;

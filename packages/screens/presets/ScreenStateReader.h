@@ -46,7 +46,7 @@ private:
     engine::Routine CheckAds();
     engine::Routine ActivateAfter(engine::Ref<engine::SceneObject> element, float delay);
     engine::Routine Move(engine::Ref<engine::ui::RectTransform> element, float delay, engine::Vec2 target, float minSpeed,
-                         float maxSpeed, float deltaSpeed);
+                         float maxSpeed, float deltaSpeed, int movement);
     packages::ads::IAdsManagerView* Ads() const;
 
     std::vector<engine::Ref<ScreenStatePreset>> _existingPresets;
@@ -57,6 +57,9 @@ private:
     engine::RoutineHandle _checkingAds;
     std::vector<engine::RoutineHandle> _activeUI;
     std::map<const engine::ui::RectTransform*, std::vector<engine::RoutineHandle>> _movingUI;
+    // The movement that moves each element now: a later step of its path takes over from an earlier one.
+    std::map<const engine::ui::RectTransform*, int> _mover;
+    int _movements = 0;
 };
 
 }  // namespace packages::screens

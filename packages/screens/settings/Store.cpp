@@ -40,14 +40,17 @@ engine::Routine AndroidStore::OpenAppPage(std::function<void()> launched) {
         progress->ok = success;
         progress->ticket = ticket;
     });
-    co_await engine::Until([progress] { return progress->answered; });
+    // The wait's condition holds a plain pointer: a co_await's temporaries must be trivially destructible,
+    // as the compiler may destroy them twice; the frame keeps `progress` alive.
+    const Progress* state = progress.get();
+    co_await engine::Until([state] { return state->answered; });
     if (!progress->ok) {
         engine::Log::Warning("Store: the review could not be requested");
         co_return;
     }
     review.LaunchReviewFlow(progress->ticket, [progress] { progress->finished = true; });
     if (launched) launched();
-    co_await engine::Until([progress] { return progress->finished; });
+    co_await engine::Until([state] { return state->finished; });
     progress->ticket = {};
 }
 

@@ -1,5 +1,7 @@
 #include "packages/screens/settings/StoreRequestRunner.h"
 
+#include <functional>
+
 namespace packages::screens {
 
 void StoreRequestRunner::Open(std::unique_ptr<Store> store, engine::Ref<IBaseGameWrapper> wrapper) {
@@ -10,9 +12,12 @@ void StoreRequestRunner::Open(std::unique_ptr<Store> store, engine::Ref<IBaseGam
 }
 
 engine::Routine StoreRequestRunner::Run(engine::Ref<IBaseGameWrapper> wrapper) {
-    co_await _store->OpenAppPage([wrapper] {
+    // Named, not temporaries of the co_await: the compiler would destroy such temporaries twice.
+    std::function<void()> launched = [wrapper] {
         if (auto* state = wrapper.Get()) state->SetRateUsClicked();
-    });
+    };
+    engine::Routine request = _store->OpenAppPage(std::move(launched));
+    co_await request;
     _running = false;
 }
 

@@ -66,10 +66,11 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    // Until the game has loaded its scenes, so a signal lands inside the frame loop.
+    // Until the game has loaded its first scene, so a signal lands inside the frame loop (a fresh data
+    // folder waits on the consent screen there).
     bool WaitUntilPlaying() {
         for (int i = 0; i < 3000; ++i) {
-            if (Read(folder / "zarvo.log").find("Scene loaded: SampleScene") != std::string::npos) return true;
+            if (Read(folder / "zarvo.log").find("Scene loaded: loading") != std::string::npos) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
