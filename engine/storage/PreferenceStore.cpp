@@ -266,6 +266,24 @@ void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
     Put(key, Kind::Int, [value](sqlite3_stmt* statement, int index) { sqlite3_bind_int(statement, index, value); });
 }
 
+void PreferenceStore::SetInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values) {
+    const std::lock_guard lock(_mutex);
+    const bool inTransaction = _db && sqlite3_exec(_db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!inTransaction) Log::Error(Cat("Starting a preference transaction failed: ", sqlite::ErrorText(_db.get())));
+    sqlite3_stmt* statement = _upsert.get();
+    for (const auto& [key, value] : values) {
+        const sqlite::ResetOnExit reset(statement);
+        BindKey(statement, key);
+        sqlite3_bind_int(statement, 2, static_cast<int>(Kind::Int));
+        sqlite3_bind_int(statement, 3, value);
+        Run(statement, key, "Storing");
+    }
+    if (inTransaction && sqlite3_exec(_db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error(Cat("Committing preferences failed: ", sqlite::ErrorText(_db.get())));
+        sqlite3_exec(_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 void PreferenceStore::SetFloat(std::string_view key, float value) {
     Put(key, Kind::Float, [value](sqlite3_stmt* statement, int index) {
         sqlite3_bind_double(statement, index, static_cast<double>(value));

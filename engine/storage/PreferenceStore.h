@@ -7,9 +7,11 @@
 // one error is logged and the run goes on there; the file is left alone and tried again next start.
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/storage/Sqlite.h"
 
@@ -39,6 +41,8 @@ public:
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // Sets every pair in one transaction: after a crash either all of them hold or none does.
+    void SetInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values);
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);

@@ -59,6 +59,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return Current().GetString(key, fallback);
 }
 void Preferences::SetInt(std::string_view key, std::int32_t value) { Current().SetInt(key, value); }
+void Preferences::SetInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values) { Current().SetInts(values); }
 void Preferences::SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
 bool Preferences::HasKey(std::string_view key) { return Current().HasKey(key); }

@@ -3,8 +3,10 @@
 // an in-memory store stands in, so early reads and writes never fail (and are not persisted).
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/storage/PreferenceStore.h"
 
@@ -30,6 +32,8 @@ public:
     static void SetInt(std::string_view key, std::int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    // All or none of the values, in one transaction.
+    static void SetInts(std::initializer_list<std::pair<std::string_view, std::int32_t>> values);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();

@@ -9,6 +9,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -34,6 +36,7 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 // A hero dropping next to spikes is caught by them up to about two units away.
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
 constexpr int kStillFramesNeeded = 12;
+constexpr int kMarkerFramesNeeded = 90;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillDistance = 0.005f;  // per frame
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
@@ -41,6 +44,10 @@ constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin t
 
 using packages::screens::LunaVexScreensManager;
 using packages::screens::LunaVexScreensName;
+
+constexpr const char* kNextButton = "Button_NextLevel";
+constexpr const char* kNoThanksButton = "Button_NoThanks";
+constexpr const char* kTryAgainButton = "Button_TapToTryAgain";
 
 bool Showing(const LunaVexScreensManager* screens, const char* name) {
     const engine::SceneObject* root = screens ? screens->Root(name) : nullptr;
@@ -96,6 +103,23 @@ engine::SceneObject* VisibleConsentButton() {
 }
 
 }  // namespace
+
+bool AutoplayBot::TapButton(engine::SceneObject* root, std::string_view name) {
+    if (_pointerDown) {
+        Up();
+        return true;
+    }
+    engine::SceneObject* object = root ? root->FindDescendant(name) : nullptr;
+    if (object == nullptr || !object->ActiveInHierarchy()) return false;
+    const auto* button = object->GetComponent<engine::ui::Button>();
+    const auto* rect = object->GetComponent<engine::ui::RectTransform>();
+    if (button == nullptr || rect == nullptr || !button->IsInteractable()) return false;
+    const engine::Rect area = rect->ScreenRect();
+    const engine::Vec2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
+    if (!rect->ContainsScreenPoint(centre)) return false;
+    Down(centre);
+    return true;
+}
 
 void AutoplayBot::Down(engine::Vec2 at) {
     if (auto* input = engine::Input::Get()) input->QueuePointer({engine::PointerPhase::Down, 0, at});
@@ -159,11 +183,21 @@ void AutoplayBot::OnEndFrame() {
         Won(_reward);
         return;
     }
+    if (_phase == Phase::Over && final) {
+        // A player goes on from the final screen by its next button.
+        TapButton(screens->Root(LunaVexScreensName::Final), kNextButton);
+        return;
+    }
     if (_phase != Phase::Over && _screensClear && fail) {
         if (_pointerDown) Up();
         _phase = Phase::Over;
-        // The fail screen's restart brings the level back; a player tries again.
         if (_tries >= MaxTries) GiveUp(engine::Cat("failed ", _tries, " tries"));
+        return;
+    }
+    if (_phase == Phase::Over && fail) {
+        // A player declines the continue offer and tries the level again from its start.
+        engine::SceneObject* root = screens->Root(LunaVexScreensName::Fail);
+        if (!TapButton(root, kNoThanksButton)) TapButton(root, kTryAgainButton);
         return;
     }
     const double now = engine::World::Require().Clock().time;
@@ -193,6 +227,7 @@ void AutoplayBot::BeginTry() {
     _tryStart = engine::World::Require().Clock().time;
     _phase = Phase::WaitReady;
     _stillFrames = 0;
+    _markerFrames = 0;
     _handleSeen = false;
     _aimForce = 0;
     if (_pointerDown) Up();
@@ -216,9 +251,13 @@ bool AutoplayBot::HeroReady() {
     if (hero == nullptr) return false;
     const engine::Vec3 position = hero->Position();
     _stillFrames = engine::Distance(position, _lastHero) < kStillDistance ? _stillFrames + 1 : 0;
+    const engine::SceneObject* shown = _marker.Get();
+    _markerFrames = shown != nullptr && shown->ActiveInHierarchy() ? _markerFrames + 1 : 0;
     _lastHero = position;
     const engine::SceneObject* marker = _marker.Get();
-    return _stillFrames >= kStillFramesNeeded && marker != nullptr && marker->ActiveInHierarchy();
+    // A hero that keeps trembling on its spot is ready too once the marker has shown for a while.
+    const bool settled = _stillFrames >= kStillFramesNeeded || _markerFrames >= kMarkerFramesNeeded;
+    return settled && marker != nullptr && marker->ActiveInHierarchy();
 }
 
 float AutoplayBot::BladeLength() const {
@@ -275,6 +314,7 @@ void AutoplayBot::Play() {
             if (HoldDone(_targetLong - 0.5f)) {
                 Up();
                 _stillFrames = 0;
+                _markerFrames = 0;
                 _phase = Phase::Falling;
             }
             return;

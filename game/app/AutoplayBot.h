@@ -8,6 +8,7 @@
 // levels it won at the first try, and asks the program to quit once the last level's advance is stored.
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -64,6 +65,9 @@ private:
     void GiveUp(const std::string& why);
     void Finish(int exitCode);
     Terrain ReadTerrain(float clearance) const;
+    // Taps a visible, interactable button under a screen root: press now, release on the next call.
+    // False when there is nothing to tap.
+    bool TapButton(engine::SceneObject* root, std::string_view name);
     void Down(engine::Vec2 at);
     void Up();
     bool HeroReady();
@@ -95,6 +99,7 @@ private:
     int _levelFrames = 0;
     double _tryStart = 0;
     int _stillFrames = 0;
+    int _markerFrames = 0;
     int _stallFrames = 0;
     float _lastLong = 0;
     float _targetLong = 0;

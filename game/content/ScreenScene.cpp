@@ -2,9 +2,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/l10n/GdprTermsLocalization.h"
+#include "game/hero/ReturnButton.h"
 #include "game/level/CustomLevelLoader.h"
 #include "game/level/SprintsLayoutTypes.h"
 #include "game/sound/ChangeableNumberSoundEffects.h"
+#include "game/ui/LevelScreensLayoutTypes.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
@@ -42,6 +44,9 @@ void RegisterGameTypes() {
                                                              packages::screens::LayoutBuild&) {
         object.AddComponent<sound::ChangeableNumberSoundEffects>();
     });
+    registry.AddComponent("ReturnButton", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
+        object.AddComponent<level::ReturnButton>();
+    });
     registry.AddComponent("GdprTermsLocalization", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
         object.AddComponent<l10n::GdprTermsLocalization>();
     });
@@ -54,6 +59,7 @@ void RegisterGameTypes() {
 void RegisterScreenLayoutTypes() {
     static bool registered = false;
     packages::screens::RegisterScreensLayoutTypes();
+    ui::RegisterLevelScreensLayoutTypes();
     if (registered) return;
     registered = true;
     RegisterGameTypes();

@@ -53,6 +53,11 @@ bool Flag(const char* key, int fallback) { return ReadInt(key, fallback) != 0; }
 void SetFlag(const char* key, bool value) { Preferences::SetInt(key, value ? 1 : 0); }
 }  // namespace
 
+int SaturatingMultiply(int a, int b) {
+    const std::int64_t product = static_cast<std::int64_t>(a) * b;
+    return static_cast<int>(std::clamp<std::int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int SaturatingAdd(int a, int b) {
     const std::int64_t sum = static_cast<std::int64_t>(a) + b;
     return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -67,6 +72,12 @@ void BaseGameWrapper::SetCurrencyAmount(int Delta) {
 }
 
 void BaseGameWrapper::SetNextLevel() { Preferences::SetInt(Keys::СurrentLevel, SaturatingAdd(GetСurrentLevel(), 1)); }
+
+void BaseGameWrapper::SetCurrencyAndNextLevel(int Delta) {
+    Preferences::SetInts({{Keys::CurrencyAmount, SaturatingAdd(GetCurrencyAmount(), Delta)},
+                          {Keys::СurrentLevel, SaturatingAdd(GetСurrentLevel(), 1)}});
+    Preferences::Save();
+}
 
 void BaseGameWrapper::SetLevel(int levelNumber) {
     if (levelNumber > 0) Preferences::SetInt(Keys::СurrentLevel, levelNumber);

@@ -17,6 +17,7 @@ public:
     int GetСurrentLevel() override;
     void SetCurrencyAmount(int Delta) override;
     void SetNextLevel() override;
+    void SetCurrencyAndNextLevel(int Delta) override;
     void SetRateUsClicked() override;
     bool IsRateUsClicked() override;
     void SetFirstLaunch() override;
@@ -45,6 +46,7 @@ private:
 
 // Adds without wrapping around: the 64-bit sum is saturated to the 32-bit range.
 int SaturatingAdd(int a, int b);
+int SaturatingMultiply(int a, int b);
 
 // The game-state store on the component's own object, or a store added there when the object has none
 // (scenes without a screens manager).

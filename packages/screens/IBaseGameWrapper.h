@@ -11,6 +11,9 @@ public:
     virtual int GetСurrentLevel() = 0;  // fourth letter: Cyrillic capital Es
     virtual void SetCurrencyAmount(int Delta) = 0;
     virtual void SetNextLevel() = 0;
+    // A won level: its reward and the advance to the next level, stored in one step and flushed, so
+    // quitting at any moment neither loses the reward nor lets the level pay it again.
+    virtual void SetCurrencyAndNextLevel(int Delta) = 0;
     virtual void SetRateUsClicked() = 0;
     virtual bool IsRateUsClicked() = 0;
     virtual void SetFirstLaunch() = 0;

@@ -45,6 +45,12 @@ std::shared_ptr<const engine::AnimatorController> LayoutRegistry::Animator(std::
 }
 
 namespace layout {
+const engine::Json& Field(const engine::Json& object, std::string_view key) {
+    static const engine::Json none;
+    auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
 
 float Number(const engine::Json& fields, std::string_view key, float fallback) {
     auto it = fields.find(key);

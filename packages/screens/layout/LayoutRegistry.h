@@ -49,6 +49,8 @@ private:
 
 // Field readers shared by the component builders; a missing field keeps the given default.
 namespace layout {
+// The value at key, or a null value when the object has none.
+const engine::Json& Field(const engine::Json& object, std::string_view key);
 float Number(const engine::Json& fields, std::string_view key, float fallback);
 int Integer(const engine::Json& fields, std::string_view key, int fallback);
 bool Flag(const engine::Json& fields, std::string_view key, bool fallback);

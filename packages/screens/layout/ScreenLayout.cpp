@@ -18,11 +18,7 @@ namespace ui = engine::ui;
 
 constexpr const char* kScenes[] = {"loading", "ScreenScene"};
 
-const Json& Field(const Json& object, std::string_view key) {
-    static const Json none;
-    auto it = object.find(key);
-    return it == object.end() ? none : *it;
-}
+using layout::Field;
 
 ui::TextAnchor Anchor(const std::string& name) {
     static const std::pair<const char*, ui::TextAnchor> kNames[] = {

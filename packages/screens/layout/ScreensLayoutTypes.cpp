@@ -21,6 +21,7 @@
 #include "packages/screens/UIScreensLayer.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
 #include "packages/screens/layout/LayoutRegistry.h"
+#include "packages/screens/layout/LevelFlowLayoutTypes.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/presets/ScreenStatePreset.h"
 #include "packages/screens/presets/ScreenStateReader.h"
@@ -41,11 +42,7 @@ namespace {
 using engine::Json;
 using engine::SceneObject;
 
-const Json& Field(const Json& object, std::string_view key) {
-    static const Json none;
-    auto it = object.find(key);
-    return it == object.end() ? none : *it;
-}
+using layout::Field;
 
 template <typename T>
 void AddPlain(const char* type) {
@@ -318,6 +315,7 @@ void RegisterScreensLayoutTypes() {
     registered = true;
     RegisterFramework();
     RegisterStartAndSettings();
+    RegisterLevelFlowLayoutTypes();
 }
 
 }  // namespace packages::screens

@@ -9,6 +9,8 @@ class MissionScreenDisplay : public engine::Behaviour {
 public:
     static constexpr const char* Tag = "DailyMissions";
     virtual bool IsShowScreen() { return false; }
+    // Told on the press of "next" on the final screen, while the level just won is still the stored one.
+    virtual void NextLevelShowing() {}
 };
 
 }  // namespace packages::screens::missions

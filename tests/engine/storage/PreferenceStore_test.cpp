@@ -127,6 +127,21 @@ TEST_F(PreferenceStoreTest, AProcessKilledRightAfterASetKeepsIt) {
     EXPECT_EQ(store.GetFloat("Volume"), 0.25f);
 }
 
+TEST_F(PreferenceStoreTest, SeveralIntsAreSetTogetherAndSurviveAKill) {
+    const int status = storage_test::RunInChild([&] {
+        PreferenceStore store(File());
+        store.SetInt("Currency", 10);
+        store.SetInts({{"Currency", 60}, {"Level", 4}});
+        store.SetInts({{"Keys", 1}});  // the store takes another batch after one
+        std::raise(SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    PreferenceStore store(File());
+    EXPECT_EQ(store.GetInt("Currency"), 60);
+    EXPECT_EQ(store.GetInt("Level"), 4);
+    EXPECT_EQ(store.GetInt("Keys"), 1);
+}
+
 TEST_F(PreferenceStoreTest, KeysAreStoredLiterally) {
     const std::vector<std::string> keys = {
         "plain",      "it's",           "\"quoted\"", "x'); DELETE FROM preferences; --",

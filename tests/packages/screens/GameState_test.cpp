@@ -54,6 +54,18 @@ TEST_F(GameStateTest, KeysAreTheStoredNames) {
     EXPECT_EQ(Preferences::GetInt("SettingsHaptic", -1), 0);
 }
 
+TEST_F(GameStateTest, AWinStoresTheRewardWithTheAdvance) {
+    state.SetCurrencyAmount(30);
+    Preferences::SetInt("Level", 6);
+    state.SetCurrencyAndNextLevel(45);
+    EXPECT_EQ(Preferences::GetInt("Currency", -1), 75);
+    EXPECT_EQ(Preferences::GetInt("Level", -1), 7);
+    Preferences::SetInt("Level", INT_MAX);
+    state.SetCurrencyAndNextLevel(INT_MAX);
+    EXPECT_EQ(state.GetСurrentLevel(), INT_MAX) << "saturates like each part alone";
+    EXPECT_EQ(state.GetCurrencyAmount(), INT_MAX);
+}
+
 TEST_F(GameStateTest, CountersClampTheSumNotTheDelta) {
     struct Case {
         const char* what;
