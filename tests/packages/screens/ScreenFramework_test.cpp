@@ -110,12 +110,13 @@ TEST(ScreensManager, AnUnauthoredFinalScreenGoesOnToTheNextLevel) {
     engine::testkit::Harness harness;
     LunaVexScreensManager& empty = TestScreens::BuildScreens(false);
     harness.Step();
-    auto* wrapper = engine::Find("LevelManager")->GetComponent<packages::screens::BaseGameWrapper>();
+    // The store is read apart from the scene: the continue reloads it, and its objects with it.
+    const auto level = [] { return packages::screens::BaseGameWrapper().GetСurrentLevel(); };
     empty.ShowFinalScreen();
     harness.Step(50);
-    EXPECT_EQ(wrapper->GetСurrentLevel(), 1) << "not before a second";
+    EXPECT_EQ(level(), 1) << "not before a second";
     harness.Step(20);
-    EXPECT_EQ(wrapper->GetСurrentLevel(), 2);
+    EXPECT_EQ(level(), 2);
 }
 
 TEST(GetElement, FindsDirectChildrenOrGrandchildrenDepthFirst) {
