@@ -172,8 +172,22 @@ FinishSet GameFinishes() {
     set.firstLevels = row;
     // Crystal-rush levels are about the diamonds: their row multiplies them.
     set.crystal = MultiplierFinishRow();
-    set.base = {RocketFinishPiece(), CatapultFinishPiece(), WheelFinishPiece(), HammerFinishPiece(), row, platform};
-    set.advanced = {platform, FerrisWheelFinishPiece(), platform, row};
+    const engine::Template& rocket = RocketFinishPiece();
+    const engine::Template& catapult = CatapultFinishPiece();
+    const engine::Template& wheel = WheelFinishPiece();
+    const engine::Template& hammer = HammerFinishPiece();
+    const engine::Template& ferris = FerrisWheelFinishPiece();
+    const engine::Template& abyss = AbyssFinishPiece();
+    const engine::Template& govers = GoversFinishPiece();
+    const engine::Template& glove = GloveFinishPiece();
+    const engine::Template& drum = DrumFinishPiece();
+    const engine::Template& scaling = ScalingFinishPiece();
+    const engine::Template& growing = GrowingFinishPiece();
+    // Thirteen, so that with a crystal level every seventh one each finish still comes round.
+    set.base = {rocket, catapult, wheel, row, hammer, platform, glove, scaling, abyss, growing, govers, drum, ferris};
+    set.advanced = {ferris, drum, abyss, govers};
+    // From level 50 the plain finishes take turns again: every set piece has come round by then, and the
+    // long late compositions leave the bot little time to spare at the end.
     set.combined = {platform, row};
     set.shop1 = row;
     set.shop2 = platform;

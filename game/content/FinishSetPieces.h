@@ -26,4 +26,18 @@ const engine::Template& FerrisWheelFinishPiece();
 // The row under the wheel pays 5 to 15 for a blade that breaks no box.
 inline constexpr RewardRange FerrisRewards{30, 400};
 
+const engine::Template& AbyssFinishPiece();
+inline constexpr RewardRange AbyssRewards{0, 300};
+const engine::Template& GoversFinishPiece();
+inline constexpr RewardRange GoversRewards{20, 250};
+const engine::Template& GloveFinishPiece();
+inline constexpr RewardRange GloveRewards{40, 250};
+const engine::Template& DrumFinishPiece();
+// Blocks beyond the drum pay 10 to a hero that goes past it.
+inline constexpr RewardRange DrumRewards{20, 300};
+const engine::Template& ScalingFinishPiece();
+inline constexpr RewardRange ScalingRewards{20, 200};
+const engine::Template& GrowingFinishPiece();
+inline constexpr RewardRange GrowingRewards{10, 200};
+
 }  // namespace game::content

@@ -67,6 +67,7 @@ BladeRig BuildBladeRig() {
 
     engine::SceneObject& blade = stick.CreateChild("Blade");
     blade.SetLayer(tuning::BladeLayer);
+    blade.SetTag("BladeBuilder");  // what a drum takes along when the blade lies in it
     auto& builder = blade.AddComponent<level::BladeBuilder>();
     for (const BladePreset& preset : BladePresets()) builder.AddPreset(preset.segment, preset.tip, preset.tipHeight);
     builder._bladeTransform = mid;

@@ -13,6 +13,7 @@
 namespace game::finish {
 
 void FerrisWheelBox::Start() {
+    _random.Seed(PlaceSeed(Object().Position()));
     if (engine::SceneObject* sound = engine::Find("SoundController")) _soundController = sound->GetComponent<sound::SoundController>();
 }
 
@@ -29,8 +30,8 @@ void FerrisWheelBox::Break() {
     const engine::Vec3 spawn = _diamondSpawnPoint ? _diamondSpawnPoint->Position() : Object().Position();
     if (_diamondPrefab) {
         for (int i = 0; i < _diamondsToSpawn; ++i) {
-            const engine::Vec3 at = spawn + engine::Vec3{engine::Random::Range(-Spread, Spread), engine::Random::Range(-Spread, Spread),
-                                                         engine::Random::Range(-Spread, Spread)};
+            const engine::Vec3 at = spawn + engine::Vec3{_random.Range(-Spread, Spread), _random.Range(-Spread, Spread),
+                                                         _random.Range(-Spread, Spread)};
             engine::SceneObject& diamond = engine::Instantiate(_diamondPrefab, at, engine::Quat::Identity());
             if (auto* body = diamond.GetComponent<engine::RigidBody>()) body->AddTorque(diamond.Forward() * SpinImpulse, engine::ForceMode::Impulse);
         }

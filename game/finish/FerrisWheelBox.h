@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
@@ -47,6 +48,8 @@ public:
 
 private:
     engine::Ref<sound::SoundController> _soundController;
+    // Its own draws for where the diamonds go, so the level's shared random sequence stays as it was.
+    engine::RandomSource _random;
     bool _finished = false;
     bool _broken = false;
 };

@@ -44,6 +44,11 @@ void TakeOverHero(level::Control& hero) {
     if (auto* body = hero.GetComponent<engine::RigidBody>()) body->SetKinematic(true);
 }
 
+std::uint64_t PlaceSeed(engine::Vec3 position) {
+    const auto cell = [](float v) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(v * 16.0f)); };
+    return (cell(position.x) * 0x9E3779B97F4A7C15ull) ^ (cell(position.y) * 0xC2B2AE3D27D4EB4Full) ^ (cell(position.z) + 1);
+}
+
 level::Control* FindHero() {
     engine::SceneObject* hero = engine::Find("Hero");
     return hero != nullptr ? hero->GetComponent<level::Control>() : nullptr;

@@ -1,7 +1,10 @@
 #pragma once
 // The finish reward contract: every finish ends a won level by calling GameManager.FinalState on
 // "GameManager" with its reward; multiplier finishes pay the level's diamonds times their factor.
+#include <cstdint>
 #include <string>
+
+#include "engine/core/Math.h"
 
 #include "game/level/LevelDiamonds.h"
 
@@ -25,6 +28,9 @@ void ShakeCamera();
 // A set piece takes the hero over: freed from its blade (left behind), its routines stopped (no end-of-fall
 // check frees it again later), its control off and its body kinematic.
 void TakeOverHero(level::Control& hero);
+// A seed for a finish's own random source, from where it stands: each finish object draws its own
+// sequence, and the level's shared one is left as it was.
+std::uint64_t PlaceSeed(engine::Vec3 position);
 // The hero control of "Hero", or null.
 level::Control* FindHero();
 

@@ -18,6 +18,7 @@ constexpr float kSpread = 5;
 }  // namespace
 
 void SledgehammerFinishBox::Start() {
+    _random.Seed(PlaceSeed(Object().Position()));
     engine::Physics::IgnoreLayerCollision(kLooseDiamondLayer, kLooseDiamondLayer);
     ResetLevelDiamonds();
     if (engine::SceneObject* sound = engine::Find("SoundController")) _soundController = sound->GetComponent<sound::SoundController>();
@@ -49,10 +50,10 @@ engine::Routine SledgehammerFinishBox::OpenBox() {
         for (int i = 0; i < _diamondObjectCount; ++i) {
             engine::SceneObject& diamond = engine::Instantiate(_diamondPref, &Object());
             diamond.SetActive(true);
-            diamond.SetLocalPosition({engine::Random::Range(-kSpread, kSpread), engine::Random::Range(-kSpread, kSpread),
-                                      engine::Random::Range(-kSpread, kSpread)});
+            diamond.SetLocalPosition({_random.Range(-kSpread, kSpread), _random.Range(-kSpread, kSpread),
+                                      _random.Range(-kSpread, kSpread)});
             auto& body = diamond.AddComponent<engine::RigidBody>();
-            body.AddForce(Object().Forward() * static_cast<float>(engine::Random::Range(-5000, -1500)));
+            body.AddForce(Object().Forward() * static_cast<float>(_random.Range(-5000, -1500)));
         }
     }
     co_await engine::Seconds(1.5);

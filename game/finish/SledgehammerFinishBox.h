@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -46,6 +47,8 @@ private:
     engine::Routine OpenBox();
 
     engine::Ref<sound::SoundController> _soundController;
+    // Its own draws for where the diamonds go, so the level's shared random sequence stays as it was.
+    engine::RandomSource _random;
     engine::Ref<engine::Animator> _animator;
 };
 
