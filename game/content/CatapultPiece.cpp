@@ -31,10 +31,7 @@ std::shared_ptr<const engine::AnimatorController> ArmSwing() {
         // The arm tips back as it takes the blade, then stands up to throw.
         auto clip = std::make_shared<engine::AnimationClip>("ArmSwing");
         clip->Rotation("Arm/Swing", {{0, {0, 0, 0}}, {0.3f, {0, 0, -25}}, {0.8f, {0, 0, 10}}});
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState("ArmSwing", clip);
-        c->SetDefaultState("ArmSwing");
-        return c;
+        return Playing(clip);
     }();
     return controller;
 }

@@ -32,10 +32,7 @@ std::shared_ptr<const engine::AnimatorController> Turning() {
         auto clip = std::make_shared<engine::AnimationClip>("Turn", true);
         const float t = kTurnSeconds;
         clip->Rotation("", {{0, {0, 0, 0}}, {t / 3, {0, 0, -120}}, {t * 2 / 3, {0, 0, -240}}, {t, {0, 0, -360}}});
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState("Turn", clip);
-        c->SetDefaultState("Turn");
-        return c;
+        return Playing(clip);
     }();
     return controller;
 }

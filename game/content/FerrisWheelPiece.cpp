@@ -42,10 +42,7 @@ std::shared_ptr<const engine::AnimatorController> Turning() {
             clip->Rotation("Rim/Hanger" + std::to_string(i),
                            {{0, {0, 0, -a}}, {t / 3, {0, 0, 120 - a}}, {t * 2 / 3, {0, 0, 240 - a}}, {t, {0, 0, 360 - a}}});
         }
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState("Turn", clip);
-        c->SetDefaultState("Turn");
-        return c;
+        return Playing(clip);
     }();
     return controller;
 }

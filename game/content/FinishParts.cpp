@@ -136,6 +136,13 @@ std::shared_ptr<const engine::AnimatorController> OnTriggers(const TriggeredClip
     return controller;
 }
 
+std::shared_ptr<const engine::AnimatorController> Playing(std::shared_ptr<const engine::AnimationClip> clip) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState(clip->Name(), clip);
+    controller->SetDefaultState(clip->Name());
+    return controller;
+}
+
 engine::Template FlyingDiamond(bool withBody) {
     return {withBody ? "FlyingDiamondBody" : "FlyingDiamond", [withBody](engine::SceneObject& d) {
                 d.SetLayer(tuning::CutPieceLayer);

@@ -52,6 +52,8 @@ engine::ParticleSystem& Stream(engine::SceneObject& parent, const std::string& n
 // clip's end). Each entry pairs a trigger name with the clip it plays.
 using TriggeredClips = std::vector<std::pair<std::string, std::shared_ptr<const engine::AnimationClip>>>;
 std::shared_ptr<const engine::AnimatorController> OnTriggers(const TriggeredClips& clips, bool backToIdle = true);
+// An animator controller with one state that plays `clip` from the start.
+std::shared_ptr<const engine::AnimatorController> Playing(std::shared_ptr<const engine::AnimationClip> clip);
 // A diamond that flies out of a box or chest: a small cube on the loose-diamond layer, with a body when
 // the finish does not add one itself.
 engine::Template FlyingDiamond(bool withBody);

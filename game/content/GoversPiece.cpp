@@ -32,10 +32,7 @@ std::shared_ptr<const engine::AnimatorController> RingSpin() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
         auto clip = std::make_shared<engine::AnimationClip>("Spin", true);
         clip->Rotation("Hoop", {{0, {0, 0, 0}}, {0.4f, {0, 120, 0}}, {0.8f, {0, 240, 0}}, {1.2f, {0, 360, 0}}});
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState("Spin", clip);
-        c->SetDefaultState("Spin");
-        return c;
+        return Playing(clip);
     }();
     return controller;
 }

@@ -41,10 +41,7 @@ std::shared_ptr<const engine::AnimatorController> LidOpen() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
         auto clip = std::make_shared<engine::AnimationClip>("Open");
         clip->Rotation("Lid", {{0, {0, 0, 0}}, {0.3f, {-100, 0, 0}}});
-        auto c = std::make_shared<engine::AnimatorController>();
-        c->AddState("Open", clip);
-        c->SetDefaultState("Open");
-        return c;
+        return Playing(clip);
     }();
     return controller;
 }

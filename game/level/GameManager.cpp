@@ -20,7 +20,7 @@
 namespace game::level {
 
 void GameManager::Start() {
-    _wrapper = packages::screens::FindOrAddGameWrapper(*this);
+    _wrapper = BaseWrapper();
     _loopEnable = engine::FindObjectOfType<sound::LoopEnable>();
     if (engine::SceneObject* missions = engine::FindWithTag(packages::screens::missions::MissionScreenDisplay::Tag)) {
         _dailyMissions = missions->GetComponent<packages::screens::missions::MissionScreenDisplay>();

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "game/ads/ILevelStartState.h"
 #include "game/hero/ILevelStates.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace packages::analytics {
 class AnalyticsManager;
@@ -39,7 +40,7 @@ namespace game::level {
 
 class MapBuilder;
 
-class GameManager final : public engine::Behaviour, public ads::ILevelStartState, public ILevelStates {
+class GameManager final : public packages::screens::BaseScreenController, public ads::ILevelStartState, public ILevelStates {
 public:
     static constexpr float FinishSoundDuration = 0.5f;
     static constexpr const char* LevelWinPlacement = "level_win";
