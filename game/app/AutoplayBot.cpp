@@ -207,7 +207,7 @@ void AutoplayBot::OnEndFrame() {
     }
     if (_phase == Phase::Over) return;
     if (_finishName.empty()) _finishName = FinishName();
-    if (PlaySetPiece()) return;
+    if (PlayFinale()) return;
     if (!_finishZone) {
         // The map, and with it the finish, is built on a later frame than the scene.
         if (const auto* zone = engine::FindObjectOfType<finish::FinishStart>()) _finishZone = &zone->Object();
@@ -238,7 +238,7 @@ void AutoplayBot::BeginTry() {
     _finishZone = nullptr;
     _screens = nullptr;
     _finishName.clear();
-    _setPiece.Reset();
+    _finale.Reset();
     _screensClear = false;
     _aim = engine::FindObjectOfType<finish::FinalAimTask>(true);
     _reward = 0;
@@ -300,8 +300,8 @@ void AutoplayBot::Play() {
                 const engine::Vec3 hero = _hero->Position();
                 const int attempt = std::clamp(_tries - 1, 0, MaxTries - 1);
                 const engine::Vec2 foot{hero.x, hero.y};
-                // A set piece ahead may want a shorter blade than the road does.
-                const float cap = _setPiece.BladeCap();
+                // A finale ahead may want a shorter blade than the road does.
+                const float cap = _finale.BladeCap();
                 const auto capped = [cap](float length) { return cap > 0 ? std::min(cap, length) : length; };
                 Landing plan = PlanBlade(ReadTerrain(kHeroClearance[attempt]), foot, kMinBlade, capped(kMaxBlade[attempt]));
                 if (!plan.safe) plan = PlanBlade(ReadTerrain(0), foot, kMinBlade, capped(kMaxBlade[0]));
@@ -389,14 +389,14 @@ void AutoplayBot::Aim() {
     _phase = Phase::Tapped;
 }
 
-bool AutoplayBot::PlaySetPiece() {
-    const SetPieceMove move = _setPiece.Next();
+bool AutoplayBot::PlayFinale() {
+    const FinaleMove move = _finale.Next();
     switch (move.kind) {
-        case SetPieceMove::Kind::Play: return false;
-        case SetPieceMove::Kind::Wait:
+        case FinaleMove::Kind::Play: return false;
+        case FinaleMove::Kind::Wait:
             if (_pointerDown) Up();
             return true;
-        case SetPieceMove::Kind::Tap:
+        case FinaleMove::Kind::Tap:
             // Down this frame, up the next.
             if (_pointerDown) {
                 Up();

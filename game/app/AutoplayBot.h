@@ -16,7 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/app/LandingPlanner.h"
-#include "game/app/SetPiecePlayer.h"
+#include "game/app/FinalePlayer.h"
 
 namespace game::level {
 class GameManager;
@@ -72,8 +72,8 @@ private:
     void Up();
     bool HeroReady();
     float BladeLength() const;
-    // True when a set piece decided this frame.
-    bool PlaySetPiece();
+    // True when a finale decided this frame.
+    bool PlayFinale();
     // A hold grows the blade from the length seen now; it is done once the blade reaches `target` or has
     // stopped growing for a while.
     void StartHold();
@@ -114,7 +114,7 @@ private:
     bool _tapping = false;
     engine::Vec2 _pointerAt;
     AutoplayTotals _totals;
-    SetPiecePlayer _setPiece;
+    FinalePlayer _finale;
     std::string _finishName;
 };
 

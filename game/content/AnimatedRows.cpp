@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/GrowingFinish.h"
 #include "game/finish/RewardLabel.h"
@@ -99,12 +99,12 @@ void BuildGrowingRow(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& ScalingFinishPiece() {
+const engine::Template& ScalingFinale() {
     static const engine::Template piece{"ScalingFinish", BuildScalingRow};
     return piece;
 }
 
-const engine::Template& GrowingFinishPiece() {
+const engine::Template& GrowingFinale() {
     static const engine::Template piece{"GrowingFinish", BuildGrowingRow};
     return piece;
 }

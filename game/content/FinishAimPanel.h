@@ -1,6 +1,6 @@
 #pragma once
-// The aim panel of the set-piece finishes ("FinishAimPanel"): a gauge over the lower screen whose arrow
-// swings between −60° and 60°; a tap anywhere on the panel stops it. Hidden until a set piece activates it.
+// The aim panel of the finale finishes ("FinishAimPanel"): a gauge over the lower screen whose arrow
+// swings between −60° and 60°; a tap anywhere on the panel stops it. Hidden until a finale activates it.
 #include "engine/core/SceneObject.h"
 
 namespace game::content {

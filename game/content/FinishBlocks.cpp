@@ -11,7 +11,7 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/FinishDiamonds.h"
@@ -172,21 +172,21 @@ FinishSet GameFinishes() {
     set.firstLevels = row;
     // Crystal-rush levels are about the diamonds: their row multiplies them.
     set.crystal = MultiplierFinishRow();
-    const engine::Template& rocket = RocketFinishPiece();
-    const engine::Template& catapult = CatapultFinishPiece();
-    const engine::Template& wheel = WheelFinishPiece();
-    const engine::Template& hammer = HammerFinishPiece();
-    const engine::Template& ferris = FerrisWheelFinishPiece();
-    const engine::Template& abyss = AbyssFinishPiece();
-    const engine::Template& govers = GoversFinishPiece();
-    const engine::Template& glove = GloveFinishPiece();
-    const engine::Template& drum = DrumFinishPiece();
-    const engine::Template& scaling = ScalingFinishPiece();
-    const engine::Template& growing = GrowingFinishPiece();
+    const engine::Template& rocket = RocketFinale();
+    const engine::Template& catapult = CatapultFinale();
+    const engine::Template& wheel = WheelFinale();
+    const engine::Template& hammer = HammerFinale();
+    const engine::Template& ferris = FerrisWheelFinale();
+    const engine::Template& abyss = AbyssFinale();
+    const engine::Template& govers = GoversFinale();
+    const engine::Template& glove = GloveFinale();
+    const engine::Template& drum = DrumFinale();
+    const engine::Template& scaling = ScalingFinale();
+    const engine::Template& growing = GrowingFinale();
     // Thirteen, so that with a crystal level every seventh one each finish still comes round.
     set.base = {rocket, catapult, wheel, row, hammer, platform, glove, scaling, abyss, growing, govers, drum, ferris};
     set.advanced = {ferris, drum, abyss, govers};
-    // From level 50 the plain finishes take turns again: every set piece has come round by then, and the
+    // From level 50 the plain finishes take turns again: every finale has come round by then, and the
     // long late compositions leave the bot little time to spare at the end.
     set.combined = {platform, row};
     set.shop1 = row;

@@ -11,7 +11,7 @@ namespace game::finish {
 
 namespace {
 
-// The first object tagged "Fail" inside this set piece: the abyss's own floor, not some other hazard.
+// The first object tagged "Fail" inside this finale: the abyss's own floor, not some other hazard.
 engine::SceneObject* OwnFail(engine::SceneObject& root) {
     if (root.CompareTag("Fail") && root.ActiveSelf()) return &root;
     for (int i = 0; i < root.ChildCount(); ++i) {

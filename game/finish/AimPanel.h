@@ -1,5 +1,5 @@
 #pragma once
-// What the shared aim panel drives: a set piece that takes one power factor (0 to 1) from a tap.
+// What the shared aim panel drives: a finale that takes one power factor (0 to 1) from a tap.
 namespace game::finish {
 
 class AimPanel {

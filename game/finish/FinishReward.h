@@ -25,7 +25,7 @@ bool SendFinalState(int reward);
 void ResetLevelDiamonds();
 // The "Drag" shake of the main camera, when its object has an animator.
 void ShakeCamera();
-// A set piece takes the hero over: freed from its blade (left behind), its routines stopped (no end-of-fall
+// A finale takes the hero over: freed from its blade (left behind), its routines stopped (no end-of-fall
 // check frees it again later), its control off and its body kinematic.
 void TakeOverHero(level::Control& hero);
 // A seed for a finish's own random source, from where it stands: each finish object draws its own

@@ -1,7 +1,7 @@
 #pragma once
-// The shared aim panel on "FinishAimPanel": once a set piece activates it, an animator swings its arrow
+// The shared aim panel on "FinishAimPanel": once a finale activates it, an animator swings its arrow
 // left and right; one tap stops it and hands the arrow's power factor (1 straight up, 0 at ±60°) to
-// that set piece, then the panel goes away. Hidden until activated, and taps before then do nothing.
+// that finale, then the panel goes away. Hidden until activated, and taps before then do nothing.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -30,7 +30,7 @@ public:
     static float PowerKfAt(float zDegrees);
 
     bool Active() const { return _active; }
-    // The set piece to notify: a component that is an AimPanel.
+    // The finale to notify: a component that is an AimPanel.
     void SetThrowingFinish(engine::Component& finish) { _throwingFinish = &finish; }
 
     engine::Ref<engine::Transform> _arrowObject;

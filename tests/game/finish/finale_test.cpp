@@ -1,8 +1,8 @@
-// The set-piece finishes, each in a small scene with the real hero and blade: each takes the hero, ends
+// The finale finishes, each in a small scene with the real hero and blade: each takes the hero, ends
 // the level once with a reward in its authored range and never hangs.
 #include <gtest/gtest.h>
 
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -18,13 +18,13 @@
 #include "game/finish/ThrowingForceFinish.h"
 #include "game/finish/WheelFinishMono.h"
 #include "game/finish/WheelFinishPlatform.h"
-#include "tests/game/finish/SetPieceScene.h"
+#include "tests/game/finish/FinaleScene.h"
 
 namespace {
 
 using game::content::RewardRange;
 
-void ExpectOneRewardIn(const tests::SetPieceRun& run, RewardRange range, const char* what) {
+void ExpectOneRewardIn(const tests::FinaleRun& run, RewardRange range, const char* what) {
     ASSERT_EQ(run.rewards.size(), 1u) << what << " after " << run.frames << " frames";
     EXPECT_FALSE(run.failed) << what;
     EXPECT_GE(run.rewards.front(), range.min) << what;
@@ -46,8 +46,8 @@ TEST(AimPanel, PowerFallsFromStraightUpToSixtyDegrees) {
 std::vector<int> RewardsByAim(const engine::Template& piece, RewardRange range, float blade) {
     std::vector<int> rewards;
     for (const float angle : {-50.0f, -25.0f, 0.0f}) {
-        auto game = tests::SetPieceGame(piece);
-        const auto run = tests::PlaySetPiece(game, blade, 60 * 30, &angle);
+        auto game = tests::FinaleGame(piece);
+        const auto run = tests::PlayFinale(game, blade, 60 * 30, &angle);
         ExpectOneRewardIn(run, range, piece.name.c_str());
         rewards.push_back(run.rewards.empty() ? -1 : run.rewards.front());
     }
@@ -55,16 +55,16 @@ std::vector<int> RewardsByAim(const engine::Template& piece, RewardRange range, 
 }
 
 TEST(RocketFinish, TakesTheHeroAndPaysTheBestMarkOfItsFlight) {
-    auto game = tests::SetPieceGame(game::content::RocketFinishPiece());
-    ExpectOneRewardIn(tests::PlaySetPiece(game, 14, 60 * 30), game::content::RocketRewards, "rocket");
-    const std::vector<int> rewards = RewardsByAim(game::content::RocketFinishPiece(), game::content::RocketRewards, 14);
+    auto game = tests::FinaleGame(game::content::RocketFinale());
+    ExpectOneRewardIn(tests::PlayFinale(game, 14, 60 * 30), game::content::RocketRewards, "rocket");
+    const std::vector<int> rewards = RewardsByAim(game::content::RocketFinale(), game::content::RocketRewards, 14);
     EXPECT_LE(rewards[0], rewards[1]);
     EXPECT_LT(rewards[1], rewards[2]);
     EXPECT_EQ(rewards[2], game::content::RocketRewards.max);
 }
 
 TEST(RocketFinish, AMarkWithoutParticlesOnlyLightsUp) {
-    auto game = tests::SetPieceGame(game::content::RocketFinishPiece());
+    auto game = tests::FinaleGame(game::content::RocketFinale());
     game.Step(2);
     auto* rocket = game.Find<game::finish::RocketFinish>();
     const int start = rocket->Reward();
@@ -79,14 +79,14 @@ TEST(RocketFinish, AMarkWithoutParticlesOnlyLightsUp) {
 }
 
 TEST(ThrowingFinish, ThrowsFartherTheBetterTheAim) {
-    const std::vector<int> rewards = RewardsByAim(game::content::CatapultFinishPiece(), game::content::CatapultRewards, 14);
+    const std::vector<int> rewards = RewardsByAim(game::content::CatapultFinale(), game::content::CatapultRewards, 14);
     EXPECT_LT(rewards[0], rewards[1]);
     EXPECT_LT(rewards[1], rewards[2]);
     EXPECT_EQ(rewards[2], game::content::CatapultRewards.max);
 }
 
 TEST(ThrowingForceFinish, ForcesTheNearestBlockUnlessOneHasLanded) {
-    auto game = tests::SetPieceGame(game::content::CatapultFinishPiece());
+    auto game = tests::FinaleGame(game::content::CatapultFinale());
     game.Step(2);
     auto* force = game.Find<game::finish::ThrowingForceFinish>();
     std::vector<int> wins;
@@ -98,7 +98,7 @@ TEST(ThrowingForceFinish, ForcesTheNearestBlockUnlessOneHasLanded) {
     EXPECT_EQ(wins.front(), game::content::CatapultRewards.min);
 
     // After a landing on another block the fallback forces nothing more, even when started again.
-    auto game2 = tests::SetPieceGame(game::content::CatapultFinishPiece());
+    auto game2 = tests::FinaleGame(game::content::CatapultFinale());
     game2.Step(2);
     std::vector<int> wins2;
     game2.Find<game::level::GameManager>()->finished.AddListener([&wins2](int reward) { wins2.push_back(reward); });
@@ -114,8 +114,8 @@ TEST(ThrowingForceFinish, ForcesTheNearestBlockUnlessOneHasLanded) {
 }
 
 TEST(WheelFinish, PullsTheHeroInAndPaysTheFirstPlatformItRides) {
-    auto game = tests::SetPieceGame(game::content::WheelFinishPiece());
-    const auto run = tests::PlaySetPiece(game, 14, 60 * 40, nullptr, 60 * 3);
+    auto game = tests::FinaleGame(game::content::WheelFinale());
+    const auto run = tests::PlayFinale(game, 14, 60 * 40, nullptr, 60 * 3);
     ExpectOneRewardIn(run, game::content::WheelRewards, "wheel");
     // The hero turns with the wheel; a later platform pays nothing more (kept running 3 s above).
     auto* hero = game.Find("Hero");
@@ -127,10 +127,10 @@ TEST(WheelFinish, PullsTheHeroInAndPaysTheFirstPlatformItRides) {
 }
 
 TEST(WheelFinish, PullsOnlyTheHero) {
-    auto game = tests::SetPieceGame(game::content::WheelFinishPiece(), [] {
+    auto game = tests::FinaleGame(game::content::WheelFinale(), [] {
         // A loose box dropped into the wheel, with a body of its own.
         auto& box = engine::CreateObject("LooseBox");
-        box.SetPosition({tests::SetPieceX + 34, 30, 0});
+        box.SetPosition({tests::FinaleX + 34, 30, 0});
         box.AddComponent<engine::BoxCollider>();
         box.AddComponent<engine::RigidBody>().SetUseGravity(false);
     });
@@ -139,7 +139,7 @@ TEST(WheelFinish, PullsOnlyTheHero) {
 }
 
 TEST(SledgehammerFinish, ThePowerSetsHowHighTheHandleGoesAndTheBoxBelowItPays) {
-    const std::vector<int> rewards = RewardsByAim(game::content::HammerFinishPiece(), game::content::HammerRewards, 14);
+    const std::vector<int> rewards = RewardsByAim(game::content::HammerFinale(), game::content::HammerRewards, 14);
     EXPECT_LT(rewards[0], rewards[1]);
     EXPECT_LT(rewards[1], rewards[2]);
     EXPECT_EQ(rewards[2], game::content::HammerRewards.max);
@@ -204,8 +204,8 @@ TEST(SledgehammerFinish, TwoBlocksBelowTheHandleInOneStepFlyInTwoSteps) {
 }
 
 TEST(FerrisWheelFinish, GrowsTheBladeAndOnePressBreaksTheFirstBoxItMeets) {
-    auto game = tests::SetPieceGame(game::content::FerrisWheelFinishPiece());
-    const auto run = tests::PlaySetPiece(game, 14, 60 * 40);
+    auto game = tests::FinaleGame(game::content::FerrisWheelFinale());
+    const auto run = tests::PlayFinale(game, 14, 60 * 40);
     ExpectOneRewardIn(run, game::content::FerrisRewards, "ferris wheel");
     int broken = 0;
     for (auto* box : game.World().FindObjectsOfType<game::finish::FerrisWheelBox>(true)) broken += box->Broken();
@@ -215,7 +215,7 @@ TEST(FerrisWheelFinish, GrowsTheBladeAndOnePressBreaksTheFirstBoxItMeets) {
 }
 
 TEST(FerrisWheelBox, TheMaxBoxBreaksEveryBoxOnceAndOnlyTheFirstRewardCounts) {
-    auto game = tests::SetPieceGame(game::content::FerrisWheelFinishPiece());
+    auto game = tests::FinaleGame(game::content::FerrisWheelFinale());
     game.Step(2);
     std::vector<int> wins;
     game.Find<game::level::GameManager>()->finished.AddListener([&wins](int reward) { wins.push_back(reward); });

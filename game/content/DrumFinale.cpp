@@ -9,7 +9,7 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/DrumFinishTrigger.h"
 #include "game/finish/RewardLabel.h"
@@ -94,7 +94,7 @@ void BuildDrum(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& DrumFinishPiece() {
+const engine::Template& DrumFinale() {
     static const engine::Template piece{"DrumFinish", BuildDrum};
     return piece;
 }

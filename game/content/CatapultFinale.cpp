@@ -7,7 +7,7 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/RewardLabel.h"
@@ -104,7 +104,7 @@ void BuildCatapult(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& CatapultFinishPiece() {
+const engine::Template& CatapultFinale() {
     static const engine::Template piece{"ThrowingFinish", BuildCatapult};
     return piece;
 }

@@ -11,7 +11,7 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/CircleFinish.h"
 #include "game/finish/GoverBall.h"
@@ -95,7 +95,7 @@ void BuildGovers(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& GoversFinishPiece() {
+const engine::Template& GoversFinale() {
     static const engine::Template piece{"GoversFinish", BuildGovers};
     return piece;
 }

@@ -12,7 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "game/content/CameraRig.h"
 #include "game/content/FinishAimPanel.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/HeroRig.h"
 #include "game/content/SandboxScene.h"
 #include "game/finish/FerrisWheelBox.h"
@@ -51,13 +51,13 @@ void Measure(benchmark::State& state, const engine::Template& piece, void (*star
 }
 
 void BM_SledgehammerFullStrike(benchmark::State& state) {
-    Measure(state, game::content::HammerFinishPiece(),
+    Measure(state, game::content::HammerFinale(),
             [](game::testing::Game& game) { game.Find<game::finish::SledgehammerFinish>()->SetFinish(1); });
 }
 BENCHMARK(BM_SledgehammerFullStrike)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FerrisWheelMaxBox(benchmark::State& state) {
-    Measure(state, game::content::FerrisWheelFinishPiece(), [](game::testing::Game& game) {
+    Measure(state, game::content::FerrisWheelFinale(), [](game::testing::Game& game) {
         for (auto* box : game.World().FindObjectsOfType<game::finish::FerrisWheelBox>()) {
             if (box->_maxBox) box->Break();
         }

@@ -1,6 +1,6 @@
-// The set pieces that end by falling, striking, punching or turning (abyss, govers and circle, glove,
+// The finales that end by falling, striking, punching or turning (abyss, govers and circle, glove,
 // drum) and the two animated rows, each played to its end with the real hero and blade; their rules as
-// tables; and the finish choice, which shows every set piece over levels 1 to 60.
+// tables; and the finish choice, which shows every finale over levels 1 to 60.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/content/FinishBlocks.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/finish/AbyssFinish.h"
 #include "game/finish/BoxingGlove.h"
 #include "game/finish/CircleController.h"
@@ -21,40 +21,40 @@
 #include "game/finish/ScalingFinish.h"
 #include "game/level/FinishChoice.h"
 #include "game/testing/FinishTrial.h"
-#include "tests/game/finish/SetPieceScene.h"
+#include "tests/game/finish/FinaleScene.h"
 
 namespace {
 
 using game::content::RewardRange;
 
-void ExpectOneRewardIn(const tests::SetPieceRun& run, RewardRange range, const std::string& what) {
+void ExpectOneRewardIn(const tests::FinaleRun& run, RewardRange range, const std::string& what) {
     ASSERT_EQ(run.rewards.size(), 1u) << what << " after " << run.frames << " frames";
     EXPECT_FALSE(run.failed) << what;
     EXPECT_GE(run.rewards.front(), range.min) << what;
     EXPECT_LE(run.rewards.front(), range.max) << what;
 }
 
-TEST(SetPieces, EachTakesTheHeroAndEndsTheLevelOnceWithARewardInItsRange) {
+TEST(Finales, EachTakesTheHeroAndEndsTheLevelOnceWithARewardInItsRange) {
     struct Case {
         const engine::Template& piece;
         RewardRange range;
         float blade;
     };
-    for (const Case c : {Case{game::content::GoversFinishPiece(), game::content::GoversRewards, 20},
-                         Case{game::content::GloveFinishPiece(), game::content::GloveRewards, 10},
-                         Case{game::content::DrumFinishPiece(), game::content::DrumRewards, 24}}) {
-        auto game = tests::SetPieceGame(c.piece);
-        ExpectOneRewardIn(tests::PlaySetPiece(game, c.blade, 60 * 60), c.range, c.piece.name);
+    for (const Case c : {Case{game::content::GoversFinale(), game::content::GoversRewards, 20},
+                         Case{game::content::GloveFinale(), game::content::GloveRewards, 10},
+                         Case{game::content::DrumFinale(), game::content::DrumRewards, 24}}) {
+        auto game = tests::FinaleGame(c.piece);
+        ExpectOneRewardIn(tests::PlayFinale(game, c.blade, 60 * 60), c.range, c.piece.name);
     }
 }
 
 TEST(AbyssFinish, TheBladeFallsThroughRingsAndTheSumIsPaidAtTheBottom) {
     // The road ends at the chasm's edge, as the map lays it.
-    auto game = tests::SetPieceGame(game::content::AbyssFinishPiece(), [] {
+    auto game = tests::FinaleGame(game::content::AbyssFinale(), [] {
         engine::DestroyImmediate(*engine::Find("Ground"));
-        game::content::GroundBlock("Ground", "Ground", -40, tests::SetPieceX + 1, 0, 30);
+        game::content::GroundBlock("Ground", "Ground", -40, tests::FinaleX + 1, 0, 30);
     });
-    const auto run = tests::PlaySetPiece(game, 14, 60 * 60);
+    const auto run = tests::PlayFinale(game, 14, 60 * 60);
     ExpectOneRewardIn(run, game::content::AbyssRewards, "abyss");
     int passed = 0;
     for (auto* ring : game.World().FindObjectsOfType<game::finish::CircleController>()) passed += ring->Passed();
@@ -66,8 +66,8 @@ TEST(AnimatedRows, AThrowFromTheFinishZoneEndsOnABlockWhereverTheBlocksHaveMoved
         const engine::Template& piece;
         RewardRange range;
     };
-    for (const Case c : {Case{game::content::ScalingFinishPiece(), game::content::ScalingRewards},
-                         Case{game::content::GrowingFinishPiece(), game::content::GrowingRewards}}) {
+    for (const Case c : {Case{game::content::ScalingFinale(), game::content::ScalingRewards},
+                         Case{game::content::GrowingFinale(), game::content::GrowingRewards}}) {
         for (const float force : {30.0f, 100.0f}) {
             const auto outcome = game::testing::ThrowAt(c.piece, {.bladeLength = 30, .force = force});
             ASSERT_TRUE(outcome.reward.has_value()) << c.piece.name << " at force " << force;
@@ -208,7 +208,7 @@ TEST(CircleFinish, ABallEnteringTwicePaysOnce) {
     EXPECT_EQ(wins, std::vector<int>{70});
 }
 
-TEST(FinishChoice, EverySetPieceComesUpOverTheFirstSixtyLevels) {
+TEST(FinishChoice, EveryFinaleComesUpOverTheFirstSixtyLevels) {
     const game::content::FinishSet finishes = game::content::GameFinishes();
     std::set<std::string> seen;
     for (int level = 1; level <= 60; ++level) {
@@ -223,10 +223,10 @@ TEST(FinishChoice, EverySetPieceComesUpOverTheFirstSixtyLevels) {
         }
     }
     for (const engine::Template* piece :
-         {&game::content::RocketFinishPiece(), &game::content::CatapultFinishPiece(), &game::content::WheelFinishPiece(),
-          &game::content::HammerFinishPiece(), &game::content::FerrisWheelFinishPiece(), &game::content::AbyssFinishPiece(),
-          &game::content::GoversFinishPiece(), &game::content::GloveFinishPiece(), &game::content::DrumFinishPiece(),
-          &game::content::ScalingFinishPiece(), &game::content::GrowingFinishPiece()}) {
+         {&game::content::RocketFinale(), &game::content::CatapultFinale(), &game::content::WheelFinale(),
+          &game::content::HammerFinale(), &game::content::FerrisWheelFinale(), &game::content::AbyssFinale(),
+          &game::content::GoversFinale(), &game::content::GloveFinale(), &game::content::DrumFinale(),
+          &game::content::ScalingFinale(), &game::content::GrowingFinale()}) {
         EXPECT_TRUE(seen.count(piece->name)) << piece->name << " never comes up in levels 1 to 60";
     }
 }

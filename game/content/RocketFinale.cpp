@@ -6,7 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/RewardLabel.h"
 #include "game/finish/RocketFinish.h"
@@ -98,7 +98,7 @@ void BuildRocket(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& RocketFinishPiece() {
+const engine::Template& RocketFinale() {
     static const engine::Template piece{"RocketFinish", BuildRocket};
     return piece;
 }

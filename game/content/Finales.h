@@ -1,5 +1,5 @@
 #pragma once
-// The set-piece finishes, one template each, and their reward ranges as authored (what the tests hold
+// The finale finishes, one template each, and their reward ranges as authored (what the tests hold
 // each of them to).
 #include "engine/core/Template.h"
 
@@ -10,34 +10,34 @@ struct RewardRange {
     int max = 0;
 };
 
-const engine::Template& RocketFinishPiece();
+const engine::Template& RocketFinale();
 inline constexpr RewardRange RocketRewards{40, 400};
 
-const engine::Template& CatapultFinishPiece();
+const engine::Template& CatapultFinale();
 inline constexpr RewardRange CatapultRewards{20, 300};
 
-const engine::Template& WheelFinishPiece();
+const engine::Template& WheelFinale();
 inline constexpr RewardRange WheelRewards{50, 300};
 
-const engine::Template& HammerFinishPiece();
+const engine::Template& HammerFinale();
 inline constexpr RewardRange HammerRewards{20, 350};
 
-const engine::Template& FerrisWheelFinishPiece();
+const engine::Template& FerrisWheelFinale();
 // The row under the wheel pays 5 to 15 for a blade that breaks no box.
 inline constexpr RewardRange FerrisRewards{30, 400};
 
-const engine::Template& AbyssFinishPiece();
+const engine::Template& AbyssFinale();
 inline constexpr RewardRange AbyssRewards{0, 300};
-const engine::Template& GoversFinishPiece();
+const engine::Template& GoversFinale();
 inline constexpr RewardRange GoversRewards{20, 250};
-const engine::Template& GloveFinishPiece();
+const engine::Template& GloveFinale();
 inline constexpr RewardRange GloveRewards{40, 250};
-const engine::Template& DrumFinishPiece();
+const engine::Template& DrumFinale();
 // Blocks beyond the drum pay 10 to a hero that goes past it.
 inline constexpr RewardRange DrumRewards{20, 300};
-const engine::Template& ScalingFinishPiece();
+const engine::Template& ScalingFinale();
 inline constexpr RewardRange ScalingRewards{20, 200};
-const engine::Template& GrowingFinishPiece();
+const engine::Template& GrowingFinale();
 inline constexpr RewardRange GrowingRewards{10, 200};
 
 }  // namespace game::content

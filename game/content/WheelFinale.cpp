@@ -8,7 +8,7 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/FinishTrigger.h"
 #include "game/finish/PlayerFixPositionMono.h"
@@ -87,7 +87,7 @@ void BuildWheel(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& WheelFinishPiece() {
+const engine::Template& WheelFinale() {
     static const engine::Template piece{"WheelFinish", BuildWheel};
     return piece;
 }

@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/AbyssFinish.h"
@@ -82,7 +82,7 @@ void BuildAbyss(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& AbyssFinishPiece() {
+const engine::Template& AbyssFinale() {
     static const engine::Template piece{"AbyssFinish", BuildAbyss};
     return piece;
 }

@@ -10,7 +10,7 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/GameplayTuning.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/FerrisWheelBox.h"
@@ -139,7 +139,7 @@ void BuildFerrisWheel(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& FerrisWheelFinishPiece() {
+const engine::Template& FerrisWheelFinale() {
     static const engine::Template piece{"FerrisWheelFinish", BuildFerrisWheel};
     return piece;
 }

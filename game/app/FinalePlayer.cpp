@@ -1,4 +1,4 @@
-#include "game/app/SetPiecePlayer.h"
+#include "game/app/FinalePlayer.h"
 
 #include <cmath>
 
@@ -28,14 +28,14 @@ engine::Vec2 Centre(const engine::ui::RectTransform& rect) {
 
 }  // namespace
 
-SetPieceMove SetPiecePlayer::Next() {
+FinaleMove FinalePlayer::Next() {
     if (auto* aim = finish::FindAimPanel(); aim != nullptr && aim->Active() && aim->Object().ActiveInHierarchy()) {
         const auto* rect = aim->GetComponent<engine::ui::RectTransform>();
-        if (rect == nullptr || !aim->_arrowObject) return {SetPieceMove::Kind::Wait};
+        if (rect == nullptr || !aim->_arrowObject) return {FinaleMove::Kind::Wait};
         float z = aim->_arrowObject->LocalEulerAngles().z;
         if (z > 180) z -= 360;
-        if (std::abs(z) > kArrowWindow) return {SetPieceMove::Kind::Wait};
-        return {SetPieceMove::Kind::Tap, Centre(*rect)};
+        if (std::abs(z) > kArrowWindow) return {FinaleMove::Kind::Wait};
+        return {FinaleMove::Kind::Tap, Centre(*rect)};
     }
     if (const auto* ferris = engine::FindObjectOfType<finish::FerrisWheelFinish>(); ferris != nullptr && ferris->_finishPoint) {
         // At the wheel the hero is lifted by a blade that grows by itself; once it stands full length, one
@@ -43,20 +43,20 @@ SetPieceMove SetPiecePlayer::Next() {
         const engine::SceneObject* hero = engine::Find("Hero");
         const engine::Vec3 point = ferris->_finishPoint->Position();
         if (hero != nullptr && std::abs(hero->Position().x - point.x) < kFerrisReach && hero->Position().y > point.y + 1) {
-            if (hero->Position().y - point.y < finish::FerrisWheelFinish::BladeLength - 0.5f) return {SetPieceMove::Kind::Wait};
+            if (hero->Position().y - point.y < finish::FerrisWheelFinish::BladeLength - 0.5f) return {FinaleMove::Kind::Wait};
             // A press that came too early is tried again half a second later, as a player would.
             if (_waitFrames > 0) {
                 --_waitFrames;
-                return {SetPieceMove::Kind::Wait};
+                return {FinaleMove::Kind::Wait};
             }
             _waitFrames = kRetryFrames;
-            return {SetPieceMove::Kind::Tap, {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.7f}};
+            return {FinaleMove::Kind::Tap, {static_cast<float>(engine::Screen::Width()) * 0.5f, static_cast<float>(engine::Screen::Height()) * 0.7f}};
         }
     }
     return {};
 }
 
-float SetPiecePlayer::BladeCap() const {
+float FinalePlayer::BladeCap() const {
     constexpr float kCatapultBlade = 20;
     if (const auto* catapult = engine::FindObjectOfType<finish::ThrowingFinish>(); catapult != nullptr && !catapult->Loaded()) {
         return kCatapultBlade;

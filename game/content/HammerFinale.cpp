@@ -7,7 +7,7 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/RewardLabel.h"
 #include "game/finish/SledgehammerFinish.h"
@@ -118,7 +118,7 @@ void BuildHammer(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& HammerFinishPiece() {
+const engine::Template& HammerFinale() {
     static const engine::Template piece{"SledgehammerFinish", BuildHammer};
     return piece;
 }

@@ -7,7 +7,7 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "game/content/FinishParts.h"
-#include "game/content/FinishSetPieces.h"
+#include "game/content/Finales.h"
 #include "game/content/SegmentParts.h"
 #include "game/finish/BoxingGlove.h"
 #include "game/finish/RewardLabel.h"
@@ -60,7 +60,7 @@ void BuildGloves(engine::SceneObject& root) {
 
 }  // namespace
 
-const engine::Template& GloveFinishPiece() {
+const engine::Template& GloveFinale() {
     static const engine::Template piece{"BoxingGloveFinish", BuildGloves};
     return piece;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A set piece on flat ground ahead of the real hero and blade, with the aim panel, and a driver that
+// A finale on flat ground ahead of the real hero and blade, with the aim panel, and a driver that
 // plays it as the bot does: grows blades towards it, taps the aim panel when the arrow stands up (or at
 // a given angle), and records every reward the level controller is sent.
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "game/app/SetPiecePlayer.h"
+#include "game/app/FinalePlayer.h"
 #include "game/content/FinishAimPanel.h"
 #include "game/finish/ThrowingFinishAim.h"
 #include "game/hero/Control.h"
@@ -18,17 +18,17 @@
 
 namespace tests {
 
-inline constexpr float SetPieceX = 6;
+inline constexpr float FinaleX = 6;
 
-inline game::testing::Game SetPieceGame(const engine::Template& piece, const std::function<void()>& more = {}) {
+inline game::testing::Game FinaleGame(const engine::Template& piece, const std::function<void()>& more = {}) {
     return FlowGame([&piece, more] {
         game::content::FinishAimPanel();
-        engine::Instantiate(piece, {SetPieceX, 0, 0}, engine::Quat::Identity());
+        engine::Instantiate(piece, {FinaleX, 0, 0}, engine::Quat::Identity());
         if (more) more();
     });
 }
 
-struct SetPieceRun {
+struct FinaleRun {
     std::vector<int> rewards;
     bool failed = false;
     int frames = 0;
@@ -36,14 +36,14 @@ struct SetPieceRun {
 
 // Plays until the level ends or `maxFrames` pass. With `aimAt` set, the arrow is tapped when it reads
 // that angle (degrees, −60 to 60) instead of straight up.
-inline SetPieceRun PlaySetPiece(game::testing::Game& game, float bladeFrames, int maxFrames,
+inline FinaleRun PlayFinale(game::testing::Game& game, float bladeFrames, int maxFrames,
                                 const float* aimAt = nullptr, int keepFrames = 90) {
-    SetPieceRun run;
+    FinaleRun run;
     game.Step(2);
     auto* manager = game.Find<game::level::GameManager>();
     manager->finished.AddListener([&run](int reward) { run.rewards.push_back(reward); });
     manager->failed.AddListener([&run] { run.failed = true; });
-    game::app::SetPiecePlayer player;
+    game::app::FinalePlayer player;
     int still = 0;
     int after = -1;
     for (; run.frames < maxFrames; ++run.frames) {
@@ -64,12 +64,12 @@ inline SetPieceRun PlaySetPiece(game::testing::Game& game, float bladeFrames, in
             }
             continue;
         }
-        const game::app::SetPieceMove move = player.Next();
-        if (move.kind == game::app::SetPieceMove::Kind::Tap) {
+        const game::app::FinaleMove move = player.Next();
+        if (move.kind == game::app::FinaleMove::Kind::Tap) {
             game.Harness().Tap(move.at);
             continue;
         }
-        if (move.kind == game::app::SetPieceMove::Kind::Wait) {
+        if (move.kind == game::app::FinaleMove::Kind::Wait) {
             game.Step(1);
             continue;
         }
