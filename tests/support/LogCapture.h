@@ -1,5 +1,6 @@
 #pragma once
 // Collects log lines for the life of a test.
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,9 @@ namespace tests {
 class LogCapture {
 public:
     LogCapture() {
+        // Stand-ins log from their worker threads too.
         _id = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+            const std::lock_guard lock(_mutex);
             lines.emplace_back(level, std::string(text));
         });
     }
@@ -34,6 +37,7 @@ public:
     std::vector<std::pair<engine::LogLevel, std::string>> lines;
 
 private:
+    std::mutex _mutex;
     int _id = 0;
 };
 
