@@ -25,8 +25,11 @@ public:
 
     // Devices and tests queue events; they become this frame's events at the next input stage.
     void QueuePointer(PointerEvent event);
+    // A shake reads as the accelerometer does on a phone: one frame whose acceleration jolts by
+    // kShakeJolt (in g) away from the resting reading, then the resting reading again.
     void QueueShake();
     void SetAcceleration(Vec3 acceleration) { _acceleration = acceleration; }
+    static constexpr Vec3 kShakeJolt{3, 0, 0};
     // Typed text and the two editing keys, for the focused input field.
     enum class EditKey { Backspace, Submit };
     void QueueText(std::string utf8) { _incomingText.push_back(std::move(utf8)); }
@@ -39,7 +42,8 @@ public:
     Vec2 PointerPosition(int pointerId = 0) const;
     int PointerCount() const { return static_cast<int>(_down.size()); }
     bool ShakenThisFrame() const { return _shakenThisFrame; }
-    Vec3 Acceleration() const { return _acceleration; }
+    // The device acceleration in g this frame (at rest: gravity, (0, -1, 0)).
+    Vec3 Acceleration() const { return _shakenThisFrame ? _acceleration + kShakeJolt : _acceleration; }
 
     static NetworkReachability Reachability();
     static void SetReachable(bool reachable);

@@ -17,6 +17,7 @@
 #include "game/content/SandboxScene.h"
 #include "game/level/GameManager.h"
 #include "game/content/ScreenScene.h"
+#include "game/dev/DevLevelControl.h"
 #include "game/level/LoadingScenesComponent.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "game/level/CustomLevelLoader.h"
@@ -52,6 +53,9 @@ void BuildSampleScene(engine::Scene&) {
 
 void RegisterSampleScene() {
     engine::SceneManager::Register(SampleSceneName, BuildSampleScene);
+    // The testers' level scenes: the same level, kept in its authored colours or for trying ads.
+    engine::SceneManager::Register(dev::DevLevelControl::BlackLevelScene, BuildSampleScene);
+    engine::SceneManager::Register(dev::DevLevelControl::AdsLevelScene, BuildSampleScene);
     RegisterScreenScene();
 }
 

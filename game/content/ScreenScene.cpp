@@ -1,7 +1,9 @@
 #include "game/content/ScreenScene.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/dev/DevLayoutTypes.h"
 #include "game/l10n/GdprTermsLocalization.h"
+#include "game/l10n/L10nLayoutTypes.h"
 #include "game/hero/ReturnButton.h"
 #include "game/level/CustomLevelLoader.h"
 #include "game/level/SprintsLayoutTypes.h"
@@ -64,11 +66,14 @@ void RegisterScreenLayoutTypes() {
     registered = true;
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
+    dev::RegisterDevLayoutTypes();
+    l10n::RegisterL10nLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {
     RegisterScreenLayoutTypes();
     packages::screens::ScreenLayout::BuildScene(ScreenSceneName);
+    dev::BuildDevTools();
 }
 
 void RegisterScreenScene() { engine::SceneManager::Register(ScreenSceneName, BuildScreenScene); }

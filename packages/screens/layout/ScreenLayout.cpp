@@ -16,7 +16,7 @@ namespace {
 using engine::Json;
 namespace ui = engine::ui;
 
-constexpr const char* kScenes[] = {"loading", "ScreenScene"};
+constexpr const char* kScenes[] = {"loading", "ScreenScene", "DevTools"};
 
 using layout::Field;
 

@@ -196,6 +196,10 @@ TEST(Window, MouseAndTouchBecomeFingersFromTheBottomLeftAndSIsTheShake) {
     ASSERT_TRUE(frame());
     EXPECT_TRUE(input.ShakenThisFrame());
     EXPECT_EQ(input.PointerCount(), 0);
+    const Vec3 rest{0, -1, 0};
+    EXPECT_EQ(input.Acceleration(), rest + Input::kShakeJolt) << "the key reads as an accelerometer jolt";
+    ASSERT_TRUE(frame());
+    EXPECT_EQ(input.Acceleration(), rest) << "for one frame only";
 
     mouse(SDL_MOUSEMOTION, 50, 50);  // released: no longer a finger
     SDL_Event quit{};
