@@ -46,6 +46,7 @@ void AdminPanelControl::Start() {
         engine::Log::Error("Admin panel control " + PropertyName() + " is not under an admin panel");
         return;
     }
+    if (!_lunavexConfig->HasConfiguration()) return;
     if (!FindControl()) {
         engine::Log::Error("Admin panel control " + PropertyName() + " has no widget to show its value");
         return;

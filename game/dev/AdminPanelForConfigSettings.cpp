@@ -1,5 +1,8 @@
 #include "game/dev/AdminPanelForConfigSettings.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -31,7 +34,12 @@ void AdminPanelForConfigSettings::Awake() {
         engine::Destroy(Object());
         return;
     }
-    _lunavexConfig = packages::remoteconfig::LunavexRemoteConfigFactory::Create();
+    try {
+        _lunavexConfig = packages::remoteconfig::LunavexRemoteConfigFactory::Create();
+    } catch (const std::exception& error) {
+        // A scene without the configuration object (a test's, say): the panel's controls stay empty.
+        engine::Log::Error(std::string("The admin panel has no configuration: ") + error.what());
+    }
     _overrides = dynamic_cast<packages::remoteconfig::LunavexConfigForAdminPanel*>(_lunavexConfig.get());
     _warningWindow = GetComponentInChildren<WarningWindowForAdminPanel>(true);
     _canvasGroup = GetComponent<engine::ui::CanvasGroup>();

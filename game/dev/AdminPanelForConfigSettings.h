@@ -45,6 +45,7 @@ public:
     void Open();
     void Close();
     bool IsOpen() const;
+    bool HasConfiguration() const { return _lunavexConfig != nullptr; }
 
     const std::vector<std::string>& OverrideKeys() const { return _overrideKeys; }
 

@@ -15,7 +15,6 @@
 #include "game/app/StartupScene.h"
 #include "game/content/SampleScene.h"
 #include "game/level/CustomLevelLoader.h"
-#include "packages/localization/L10NTables.h"
 #include "game/level/LoadingScenesComponent.h"
 #include "packages/screens/LunaVexScreensManager.h"
 #include "platform/ads/AdMediation.h"
@@ -119,8 +118,8 @@ TEST(StartUpWithoutConsentScreen, TheGameLoadsAtOnce) {
         run.Step(2);
         const auto* terms = engine::Find("Text_AcceptTerms", true)->GetComponent<engine::ui::Text>();
         const bool chinese = std::string(c.language) == "zh_CN";
-        // With the Chinese texts the line takes the English table's accept-terms text; otherwise it keeps its own.
-        EXPECT_EQ(terms->GetText() == packages::localization::EnglishL10N().AcceptTerms(), chinese);
+        // With the Chinese texts the line is blanked; otherwise it reads the language's terms line.
+        EXPECT_EQ(terms->GetText().empty(), chinese) << terms->GetText();
         float shown = 0;
         ASSERT_TRUE(run.RunUntil([&] {
             shown = std::max(shown, ConsentAlpha());
