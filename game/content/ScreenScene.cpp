@@ -1,5 +1,6 @@
 #include "game/content/ScreenScene.h"
 
+#include "game/content/ShopLayoutTypes.h"
 #include "engine/core/SceneObject.h"
 #include "game/dev/DevLayoutTypes.h"
 #include "game/l10n/GdprTermsLocalization.h"
@@ -68,6 +69,7 @@ void RegisterScreenLayoutTypes() {
     game::level::RegisterSprintsLayoutTypes();
     dev::RegisterDevLayoutTypes();
     l10n::RegisterL10nLayoutTypes();
+    RegisterShopLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {
