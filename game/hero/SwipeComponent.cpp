@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "engine/storage/Preferences.h"
 #include "game/hero/Control.h"
 #include "game/hero/ILevelStates.h"
@@ -14,11 +15,20 @@ void SwipeComponent::Start() {
     if (engine::SceneObject* manager = engine::Find(gameManagerName)) _gameManager = manager->GetInterface<ILevelStates>();
 }
 
+namespace {
+// A press on a screen element that takes pointer events (a button, a dimmer) belongs to that element:
+// pausing or restarting must not grow a blade.
+bool OnScreenElement(engine::Vec2 position) {
+    const auto* ui = engine::ui::UISystem::Get();
+    return ui != nullptr && ui->RaycastTopmost(position) != nullptr;
+}
+}  // namespace
+
 void SwipeComponent::Update() {
     const engine::Input* input = engine::Input::Get();
     if (input == nullptr) return;
     for (const engine::PointerEvent& event : input->FrameEvents()) {
-        if (event.phase == engine::PointerPhase::Down && !_pointer) {
+        if (event.phase == engine::PointerPhase::Down && !_pointer && !OnScreenElement(event.position)) {
             _pointer = event.pointerId;
             OnPointerDown();
         } else if (event.phase == engine::PointerPhase::Up && _pointer == event.pointerId) {
