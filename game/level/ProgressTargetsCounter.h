@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "game/ui/ISprintImages.h"
 #include "packages/screens/IBaseGameWrapper.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace game::level {
 
@@ -29,7 +30,7 @@ struct SprintMath {
     static std::string Problem(const std::vector<int>& lengths);
 };
 
-class ProgressTargetsCounter : public engine::Behaviour, public ui::ISprintImages {
+class ProgressTargetsCounter : public packages::screens::BaseScreenController, public ui::ISprintImages {
 public:
     static constexpr const char* SprintField = "Sprint";
     static constexpr const char* SprintCountField = "SprintCount";
