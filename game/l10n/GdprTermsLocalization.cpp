@@ -6,20 +6,10 @@
 
 namespace game::l10n {
 
+// The canvas binder has written the label when its canvas woke; this start comes after it.
 void GdprTermsLocalization::Start() {
     if (!LunavexGameL10NFactory::IsChinese(LunavexGameL10NFactory::Create())) return;
-    Blank();
-    // The canvas binder may start after this label and write its text; blank it once more then.
-    StartRoutine(BlankAfterFrame());
-}
-
-void GdprTermsLocalization::Blank() {
     if (auto* text = GetComponent<engine::ui::Text>()) text->SetText("");
-}
-
-engine::Routine GdprTermsLocalization::BlankAfterFrame() {
-    co_await engine::NextFrame();
-    Blank();
 }
 
 }  // namespace game::l10n

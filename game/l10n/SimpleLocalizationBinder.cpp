@@ -26,7 +26,7 @@ void Bind(const ILocalizedGame& table, const std::vector<engine::Ref<engine::ui:
 }
 }  // namespace
 
-void SimpleLocalizationBinder::Start() {
+void SimpleLocalizationBinder::Awake() {
     const ILocalizedGame& table = LunavexGameL10NFactory::Create();
     _localization = GetComponent<SimpleLocalization>();
     if (!_localization) {

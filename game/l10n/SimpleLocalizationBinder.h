@@ -1,6 +1,7 @@
 #pragma once
-// A canvas's text binder: at start it writes the device language's texts into the texts of the
-// SimpleLocalization on the same object, by their position in its two lists. The positions are
+// A canvas's text binder: when its canvas wakes it writes the device language's texts into the texts
+// of the SimpleLocalization on the same object, by their position in its two lists, so every
+// component that reads a label at its start (a level number, a mission name) reads the bound text. The positions are
 // fixed when the binder is written (tools/l10n_slots.py writes them from the canvas's layout).
 // A position the lists do not have is logged and skipped; the other positions are still written.
 #include <span>
@@ -23,7 +24,7 @@ struct TextSlot {
 
 class SimpleLocalizationBinder : public engine::Behaviour {
 public:
-    void Start() override;
+    void Awake() override;
 
     // The lists of the SimpleLocalization beside it, shared with it.
     SimpleLocalization* Localization() const { return _localization.Get(); }

@@ -194,21 +194,21 @@ TEST(CanvasBinders, EveryBoundTextReadsItsKeyInTheDeviceLanguage) {
         const Language device(language);
         for (const Canvas& canvas : {kScreens, kLoading}) {
             SCOPED_TRACE(canvas.scene);
+            // Read as the scene's components find them at their start (a level label adds its number then).
             auto game = CanvasGame(canvas);
-            game.Step(2);
             SimpleLocalizationBinder& binder = BinderOf(game, canvas);
             const SimpleLocalization& lists = *binder.GetComponent<SimpleLocalization>();
             for (const bool rich : {false, true}) {
                 const auto& texts = rich ? lists.allRichTextComponents : lists.allTextComponents;
                 for (const TextSlot& slot : rich ? binder.RichSlots() : binder.PlainSlots()) {
-                    const Text& text = *texts.at(static_cast<std::size_t>(slot.slot));
-                    // Under the Chinese table the consent label is blanked after the binder wrote it.
-                    if (std::string(file) == "Chinese" && text.Object().Name() == "Text_AcceptTerms") {
-                        EXPECT_EQ(text.GetText(), "");
-                        continue;
-                    }
-                    EXPECT_EQ(text.GetText(), FileText(file, slot.key)) << slot.key << " at " << slot.path;
+                    EXPECT_EQ(texts.at(static_cast<std::size_t>(slot.slot))->GetText(), FileText(file, slot.key))
+                        << slot.key << " at " << slot.path;
                 }
+            }
+            if (canvas.scene == kLoading.scene) {
+                game.Step(2);
+                const std::string terms = engine::Find("Text_AcceptTerms", true)->GetComponent<Text>()->GetText();
+                EXPECT_EQ(terms, std::string(file) == "Chinese" ? "" : FileText(file, "GDPR_2")) << "blanked under the Chinese table";
             }
         }
     }
