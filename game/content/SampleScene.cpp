@@ -15,6 +15,7 @@
 #include "game/content/HeroRig.h"
 #include "game/content/LevelMap.h"
 #include "game/content/SandboxScene.h"
+#include "game/content/ShopModels.h"
 #include "game/level/GameManager.h"
 #include "game/content/ScreenScene.h"
 #include "game/level/LoadingScenesComponent.h"
@@ -52,6 +53,7 @@ void BuildSampleScene(engine::Scene&) {
 
 void RegisterSampleScene() {
     engine::SceneManager::Register(SampleSceneName, BuildSampleScene);
+    RegisterShopModels();
     RegisterScreenScene();
 }
 
