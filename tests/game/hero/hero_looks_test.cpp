@@ -11,6 +11,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "game/content/BladePresets.h"
@@ -76,6 +77,16 @@ TEST(HeroLooks, TheFigureHoldsEveryPartAndEveryExclusiveLookOneOfEachShownAllDis
     EXPECT_EQ(looks->exclusiveSkins.back()->Name(), "Policeman");
     EXPECT_TRUE(root->Child(0).ActiveSelf());
     EXPECT_FALSE(root->Child(1).ActiveSelf());
+}
+
+TEST(HeroLooks, TheLevelCameraLeavesThePreviewLayerToThePreviewCameras) {
+    auto game = tests::HeroGame();
+    game.Step();
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->DrawsLayer(5));
+    EXPECT_TRUE(camera->DrawsLayer(0));
+    EXPECT_TRUE(camera->DrawsLayer(game.Find("Hero")->Layer()));
 }
 
 TEST(HeroLooks, TheSavedSkinTypeChoosesTheFigureAsTheLevelStarts) {
