@@ -103,7 +103,8 @@ TEST(HeroLooks, TheSavedSkinTypeChoosesTheFigureAsTheLevelStarts) {
 TEST(BladeSkins, TheReceiverShowsTheShaftLookAndChoosesAndStoresThePreset) {
     auto game = tests::HeroGame();
     game.Step();
-    auto* builder = game.Find("Blade")->GetComponent<game::level::BladeBuilder>();
+    auto* builder = game.Find<game::level::BladeBuilder>();
+    ASSERT_NE(builder, nullptr);
     ASSERT_NE(game.Find("BladeSkins"), nullptr);
     auto* scin = game.Find("BladeSkins")->GetComponent<game::level::ProductScin>();
     ASSERT_NE(scin, nullptr);
