@@ -56,6 +56,7 @@ void BuildSampleScene(engine::Scene&) {
 void RegisterSampleScene() {
     engine::SceneManager::Register(SampleSceneName, BuildSampleScene);
     RegisterShopModels();
+    RegisterLookReceivers();
     RegisterScreenScene();
 }
 

@@ -6,6 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "game/content/BladePresets.h"
 #include "game/content/HeroLooks.h"
+#include "game/hero/ProductScin.h"
+#include "packages/character-shop/SkinPartReceiver.h"
+#include "packages/screens/shop/ProductListeners.h"
 
 namespace game::content {
 
@@ -37,6 +40,16 @@ void RegisterShopModels() {
     for (int i = 0; i < kHeadCount; ++i) Resources::Register(ShopModelsFolder, Part("Head", i, 1.72f, BuildHead));
     for (int i = 0; i < kBodyCount; ++i) Resources::Register(ShopModelsFolder, Part("Body", i, 0.8f, BuildBody));
     for (int i = 0; i < kExclusiveSkinCount; ++i) Resources::Register(ShopModelsFolder, Part("Skin", i, 1.05f, BuildExclusiveSkin));
+}
+
+void RegisterLookReceivers() {
+    using packages::character_shop::SkinPartReceiver;
+    using packages::screens::ProductListeners;
+    ProductListeners::Register("SkinPartReceiver", "UpdatePlayerHatComponent", SkinPartReceiver::UpdatePlayerHatComponent);
+    ProductListeners::Register("SkinPartReceiver", "UpdatePlayerHeadComponent", SkinPartReceiver::UpdatePlayerHeadComponent);
+    ProductListeners::Register("SkinPartReceiver", "UpdatePlayerBodyComponent", SkinPartReceiver::UpdatePlayerBodyComponent);
+    ProductListeners::Register("SkinPartReceiver", "UpdatePlayerExclusiveComponent", SkinPartReceiver::UpdatePlayerExclusiveComponent);
+    ProductListeners::Register("ProductScinSeter", "SetScin", level::ProductScinSeter::SetScin);
 }
 
 }  // namespace game::content

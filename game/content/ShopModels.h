@@ -12,5 +12,7 @@ inline constexpr const char* ShopModelsFolder = "ShopProducts";
 // The registered name of model `number` (counted from 1) of a kind ("Blade", "Hat", ...).
 std::string ShopModelName(const char* kind, int number);
 void RegisterShopModels();
+// The receivers of the products' selection events that dress the hero and its blade.
+void RegisterLookReceivers();
 
 }  // namespace game::content

@@ -20,7 +20,9 @@
 #include "game/content/ShopModels.h"
 #include "game/hero/BladeBuilder.h"
 #include "game/hero/ProductScin.h"
+#include "game/content/SampleScene.h"
 #include "packages/character-shop/PlayerSkinController.h"
+#include "packages/screens/shop/ProductsContainer.h"
 #include "tests/game/hero/HeroScene.h"
 
 namespace {
@@ -160,6 +162,54 @@ TEST(ShopModels, EveryProductHasAModelAndEveryBladeModelMarksItsFoot) {
         }
     }
     EXPECT_EQ(engine::Resources::Load(game::content::ShopModelsFolder, "Blade-13"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The level scene as the program builds it, with the catalogue re-announcing what is equipped.
+struct LevelScene {
+    game::testing::Game game = game::testing::Game::WithScene([](engine::Scene&) {});
+    LevelScene() {
+        game::content::RegisterSampleScene();
+        Reload();
+    }
+    void Reload() {
+        game.World().Scenes().LoadSceneNow(game::content::SampleSceneName);
+        game.Step();
+    }
+    const SceneObject& Skin() const { return *game.Find("Hero")->FindChild(game::content::PlayerSkinName); }
+    const packages::character_shop::PlayerSkinController& Figure(const char* name) const {
+        return *Skin().FindChild(name)->GetComponent<packages::character_shop::PlayerSkinController>();
+    }
+};
+
+TEST(HeroLooks, AfterAReloadTheHeroWearsWhatIsEquippedAndTheFigureOfTheLastSkinType) {
+    LevelScene level;
+    auto* shop = packages::screens::ProductsContainer::Find();
+    ASSERT_NE(shop, nullptr);
+    // A hat and an exclusive look equipped side by side, as a chest would leave them (no event).
+    for (const auto& [group, type, id] : {std::tuple{"store-hats", "hat", 104}, std::tuple{"store-exclusive-skin", "skin", 407}}) {
+        shop->SetBoughtProduct(group, id, true);
+        shop->SetActiveProduct(type, id);
+    }
+    for (const int skinType : {1, 0}) {
+        engine::Preferences::SetInt("CurrentPlayerSkinType", skinType);
+        level.Reload();
+        EXPECT_EQ(level.Skin().FindChild(game::content::ExclusiveSkinName)->ActiveSelf(), skinType == 1) << skinType;
+        EXPECT_EQ(level.Skin().FindChild(game::content::DefaultSkinName)->ActiveSelf(), skinType == 0) << skinType;
+        EXPECT_EQ(level.Figure(game::content::DefaultSkinName).CurrentHat()->Name(), "Hat_3");
+        EXPECT_EQ(level.Figure(game::content::ExclusiveSkinName).CurrentExclusive()->Name(), "Superhero");
+        EXPECT_EQ(engine::Preferences::GetInt("CurrentPlayerSkinType", -1), skinType) << "the last event keeps the type";
+    }
+    // The equipped blade dresses the level's blade.
+    shop = packages::screens::ProductsContainer::Find();
+    shop->SetBoughtProduct("blade-epic", 11, true);
+    shop->SetActiveProduct("blade-default", 11);
+    level.Reload();
+    EXPECT_EQ(level.game.Find<game::level::BladeBuilder>()->PresetNum(), 10);
+    EXPECT_TRUE(level.game.Find("BladeSkins")->GetComponent<game::level::ProductScin>()->_scins[10]->ActiveSelf());
 }
 
 }  // namespace
