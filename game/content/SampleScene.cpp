@@ -16,6 +16,7 @@
 #include "game/content/LevelMap.h"
 #include "game/content/SandboxScene.h"
 #include "game/content/ShopCatalogue.h"
+#include "game/content/ShopModels.h"
 #include "game/level/GameManager.h"
 #include "game/content/ScreenScene.h"
 #include "game/dev/DevLevelControl.h"
@@ -58,6 +59,8 @@ void RegisterSampleScene() {
     // The testers' level scenes: the same level, kept in its authored colours or for trying ads.
     engine::SceneManager::Register(dev::DevLevelControl::BlackLevelScene, BuildSampleScene);
     engine::SceneManager::Register(dev::DevLevelControl::AdsLevelScene, BuildSampleScene);
+    RegisterShopModels();
+    RegisterLookReceivers();
     RegisterScreenScene();
 }
 
