@@ -33,6 +33,9 @@ public:
     static constexpr const char* RewardedPlacement = "level_win_rkvp";
     static constexpr float PresetSwitchDelay = 3.0f;
     static constexpr int ChestRoomKeysNeeded = 3;
+    // The chest-box bar opens the box 1.6 s after it is shown; the screen waits at least this long
+    // so it never moves on under the box.
+    static constexpr float MinChestBoxTime = 2.0f;
 
     void Start() override;
     void OnDisable() override;
@@ -60,7 +63,7 @@ public:
     engine::Ref<engine::SceneObject> _RewardedClickedPreset;
     engine::Ref<engine::SceneObject> _NextLevelClickedPreset;
     engine::Ref<engine::SceneObject> _ChestBoxPreset;
-    float _ChestBoxTime = 1.0f;
+    float _ChestBoxTime = MinChestBoxTime;
     engine::Event<> _rewardedShown;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "game/ui/DailyBonusCountyDaySettings.h"
 #include "game/ui/FinalScreenCustom.h"
 #include "game/ui/GetXButtonInitializationMono.h"
 #include "game/ui/NextLevelEvent.h"
@@ -34,7 +35,7 @@ void RegisterFinalScreen() {
     LayoutRegistry& registry = LayoutRegistry::Instance();
     registry.AddComponent("FinalScreenCustom", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& screen = object.AddComponent<FinalScreenCustom>();
-        screen._ChestBoxTime = std::max(0.0f, layout::Number(f, "chestBoxTime", screen._ChestBoxTime));
+        screen._ChestBoxTime = std::max(FinalScreenCustom::MinChestBoxTime, layout::Number(f, "chestBoxTime", screen._ChestBoxTime));
         using S = FinalScreenCustom;
         ReferObject(object, f, "mainPresetRewardLoaded", screen, &S::_mainPresetRewardLoaded, build);
         ReferObject(object, f, "mainPresetRewardNotLoaded", screen, &S::_mainPresetRewardNotLoaded, build);
@@ -53,6 +54,12 @@ void RegisterFinalScreen() {
     });
     registry.AddComponent("NextLevelEvent", [](SceneObject& object, const Json&, LayoutBuild&) { object.AddComponent<NextLevelEvent>(); });
 }
+
+void RegisterDailyBonusLabel() {
+    LayoutRegistry::Instance().AddComponent("DailyBonusCountyDaySettings", [](SceneObject& object, const Json&, LayoutBuild&) {
+        object.AddComponent<DailyBonusCountyDaySettings>();
+    });
+}
 }  // namespace
 
 void RegisterLevelScreensLayoutTypes() {
@@ -60,6 +67,7 @@ void RegisterLevelScreensLayoutTypes() {
     if (registered) return;
     registered = true;
     RegisterFinalScreen();
+    RegisterDailyBonusLabel();
 }
 
 }  // namespace game::ui
