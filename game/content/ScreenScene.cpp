@@ -1,5 +1,6 @@
 #include "game/content/ScreenScene.h"
 
+#include "game/content/ShopLayoutTypes.h"
 #include "engine/core/SceneObject.h"
 #include "game/l10n/GdprTermsLocalization.h"
 #include "game/hero/ReturnButton.h"
@@ -64,6 +65,7 @@ void RegisterScreenLayoutTypes() {
     registered = true;
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
+    RegisterShopLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {
