@@ -135,6 +135,9 @@ bool ChestBoxScreen::SetChestRoomAfter() {
 }
 
 void ChestBoxScreen::NextClicked() {
+    // A second press before the scene goes would load it twice.
+    if (_leaving) return;
+    _leaving = true;
     if (!SetChestRoomAfter()) {
         if (auto* manager = ScenManager()) {
             manager->ShowChestRoom();

@@ -89,6 +89,7 @@ private:
     int _prizeDiamondsCount = 0;
     bool _openForFree = false;
     bool _opened = false;
+    bool _leaving = false;
 };
 
 // The daily bonus's last reward: the same screen, opened by itself 2 s after it starts, usable with a

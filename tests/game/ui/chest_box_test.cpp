@@ -100,7 +100,7 @@ TEST(ChestBoxScreen, PaysItsPrizeOnceHoweverItIsOpened) {
     EXPECT_EQ(tests::ElementOf(screens.game, kBox, "Chest")->GetComponent<engine::Animator>()->CurrentStateName(), "Opened");
 }
 
-TEST(ChestBoxScreen, NextLeadsToTheChestRoomOnlyWithThreeKeys) {
+TEST(ChestBoxScreen, NextLeadsOnceToTheChestRoomOnlyWithThreeKeys) {
     struct Case {
         int keys;
         bool chestRoom;
@@ -109,6 +109,8 @@ TEST(ChestBoxScreen, NextLeadsToTheChestRoomOnlyWithThreeKeys) {
         Screens screens(c.keys);
         screens.OpenBox();
         EXPECT_EQ(screens.Box().SetChestRoomAfter(), !c.chestRoom);
+        screens.Box().NextClicked();
+        tests::ButtonOf(screens.game, kBox, "Button_NoThanks").Press();
         screens.Box().NextClicked();
         screens.game.Step(2);
         const std::vector<std::string> reloads = c.chestRoom ? std::vector<std::string>{} : std::vector<std::string>{"activity_fail"};
