@@ -4,7 +4,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/ui/FinalScreenCustom.h"
-#include "game/ui/GetXButtonInitializationMono.h"
 #include "game/ui/NextLevelEvent.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
 #include "packages/screens/layout/LayoutRegistry.h"
@@ -47,9 +46,6 @@ void RegisterFinalScreen() {
                 if (ref && target) ref->_diamondMainText = target->GetComponent<packages::screens::DynamicChangeableNumber>();
             });
         }
-    });
-    registry.AddComponent("GetXButtonInitializationMono", [](SceneObject& object, const Json&, LayoutBuild&) {
-        object.AddComponent<GetXButtonInitializationMono>();
     });
     registry.AddComponent("NextLevelEvent", [](SceneObject& object, const Json&, LayoutBuild&) { object.AddComponent<NextLevelEvent>(); });
 }

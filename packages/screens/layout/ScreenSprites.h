@@ -1,6 +1,6 @@
 #pragma once
 // The screens' sprites, drawn in code once per world: rounded panels and buttons (nine-slice), a soft
-// shadow, a circle, the diamond icon and the settings gear. Headless, the sprites keep their shape data
+// shadow, a circle, the diamond icon, the settings gear, stars and smileys. Headless, the sprites keep their shape data
 // but draw with the plain white texture.
 #include <map>
 #include <string>
