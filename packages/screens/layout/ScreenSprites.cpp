@@ -199,7 +199,7 @@ const std::vector<Recipe>& Recipes() {
         {"circle", [] { return Circle(128); }, {0, 0, 0, 0}, false},
         {"diamond", [] { return Diamond(128); }, {0, 0, 0, 0}, false},
         {"gear", [] { return Gear(128); }, {0, 0, 0, 0}, false},
-        {"star", [] { return Star(128, true); }, {0, 0, 0, 0}, false},
+        {"starGold", [] { return Star(128, true); }, {0, 0, 0, 0}, false},
         {"starEmpty", [] { return Star(128, false); }, {0, 0, 0, 0}, false},
         {"smileHappy", [] { return Smile(128, 0); }, {0, 0, 0, 0}, false},
         {"smileGrin", [] { return Smile(128, 1); }, {0, 0, 0, 0}, false},
