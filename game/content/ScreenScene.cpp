@@ -1,6 +1,7 @@
 #include "game/content/ScreenScene.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/content/ShopLayoutTypes.h"
 #include "engine/core/SceneObject.h"
 #include "game/content/SoundClips.h"
 #include "game/l10n/GdprTermsLocalization.h"
@@ -89,6 +90,7 @@ void RegisterScreenLayoutTypes() {
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
     RegisterStarSounds();
+    RegisterShopLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {

@@ -23,6 +23,7 @@
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/LevelFlowLayoutTypes.h"
 #include "packages/screens/layout/ScreenLayout.h"
+#include "packages/screens/native-shop/NativeShopLayoutTypes.h"
 #include "packages/screens/presets/ScreenStatePreset.h"
 #include "packages/screens/presets/ScreenStateReader.h"
 #include "packages/screens/settings/RateUsScreen.h"
@@ -316,6 +317,7 @@ void RegisterScreensLayoutTypes() {
     RegisterFramework();
     RegisterStartAndSettings();
     RegisterLevelFlowLayoutTypes();
+    nativeshop::RegisterNativeShopLayoutTypes();
 }
 
 }  // namespace packages::screens
