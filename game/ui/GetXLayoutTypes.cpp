@@ -1,8 +1,5 @@
 #include "game/ui/GetXLayoutTypes.h"
 
-#include <string>
-#include <vector>
-
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/ui/DecreasingAndDependentButtonGetX.h"
@@ -14,9 +11,8 @@
 #include "game/ui/ShowAmountButtonGetX.h"
 #include "game/ui/SimpleGetXButton.h"
 #include "game/ui/SimpleNoThanksButton.h"
-#include "game/ui/LayoutFields.h"
+#include "packages/screens/layout/LayoutRefer.h"
 #include "packages/screens/layout/LayoutRegistry.h"
-#include "packages/screens/layout/ScreenLayout.h"
 
 namespace game::ui {
 namespace {
@@ -25,11 +21,6 @@ using engine::SceneObject;
 using packages::screens::LayoutBuild;
 using packages::screens::LayoutRegistry;
 namespace layout = packages::screens::layout;
-using layoutfields::ItSelf;
-using layoutfields::Refer;
-using layoutfields::ReferList;
-
-engine::ui::Text* TextOf(SceneObject& target) { return target.GetComponent<engine::ui::Text>(); }
 
 template <typename Countdown>
 void CountdownFields(Countdown& button, const Json& f) {
@@ -43,21 +34,19 @@ void RegisterGetXLayoutTypes() {
     registry.AddComponent("GetXButtonInitializationMono", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& view = object.AddComponent<GetXButtonInitializationMono>();
         using V = GetXButtonInitializationMono;
-        ReferList(object, f, "buttonGetXOptions", view, &V::buttonGetXOptions, build, ItSelf);
-        ReferList(object, f, "buttonNoThanksOptions", view, &V::buttonNoThanksOptions, build, ItSelf);
+        layout::ReferList(object, f, "buttonGetXOptions", view, &V::buttonGetXOptions, build);
+        layout::ReferList(object, f, "buttonNoThanksOptions", view, &V::buttonNoThanksOptions, build);
     });
     registry.AddComponent("GetXButtonLocalization", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& labels = object.AddComponent<GetXButtonLocalization>();
-        ReferList(object, f, "localizationGetXButtons", labels, &GetXButtonLocalization::localizationGetXButtons, build, TextOf);
-        Refer(object, f, "localizationNoThanks", labels, &GetXButtonLocalization::localizationNoThanks, build, TextOf);
+        layout::ReferList(object, f, "localizationGetXButtons", labels, &GetXButtonLocalization::localizationGetXButtons, build);
+        layout::Refer(object, f, "localizationNoThanks", labels, &GetXButtonLocalization::localizationNoThanks, build);
     });
     registry.AddComponent("SimpleGetXButton", [](SceneObject& object, const Json& f, LayoutBuild&) {
         auto& button = object.AddComponent<SimpleGetXButton>();
         button.multiplier = layout::Integer(f, "multiplier", button.multiplier);
     });
-    registry.AddComponent("DependentButtonGetX", [](SceneObject& object, const Json&, LayoutBuild&) {
-        object.AddComponent<DependentButtonGetX>();
-    });
+    layout::AddPlainComponent<DependentButtonGetX>("DependentButtonGetX");
     registry.AddComponent("DecreasingCoefficientOverTime", [](SceneObject& object, const Json& f, LayoutBuild&) {
         auto& button = object.AddComponent<DecreasingCoefficientOverTime>();
         button.startMultiplier = layout::Integer(f, "startMultiplier", button.startMultiplier);
@@ -70,7 +59,7 @@ void RegisterGetXLayoutTypes() {
         auto& button = object.AddComponent<ShowAmountButtonGetX>();
         button.multiplier = layout::Integer(f, "multiplier", button.multiplier);
     });
-    registry.AddComponent("GetXNextOption", [](SceneObject& object, const Json&, LayoutBuild&) { object.AddComponent<GetXNextOption>(); });
+    layout::AddPlainComponent<GetXNextOption>("GetXNextOption");
     registry.AddComponent("SimpleNoThanksButton", [](SceneObject& object, const Json& f, LayoutBuild&) {
         auto& button = object.AddComponent<SimpleNoThanksButton>();
         button.delay = layout::Number(f, "delay", button.delay);

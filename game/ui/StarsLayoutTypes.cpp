@@ -18,7 +18,7 @@
 #include "game/ui/ResultStarsInfo.h"
 #include "game/ui/ScreenNote.h"
 #include "game/ui/VipScreenTextPrize.h"
-#include "game/ui/LayoutFields.h"
+#include "packages/screens/layout/LayoutRefer.h"
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreenSprites.h"
@@ -30,12 +30,7 @@ using engine::SceneObject;
 using packages::screens::LayoutBuild;
 using packages::screens::LayoutRegistry;
 namespace layout = packages::screens::layout;
-using layoutfields::ItSelf;
-using layoutfields::Refer;
-using layoutfields::ReferList;
 
-engine::ui::Image* ImageOf(SceneObject& target) { return target.GetComponent<engine::ui::Image>(); }
-engine::Animator* AnimatorOf(SceneObject& target) { return target.GetComponent<engine::Animator>(); }
 
 std::optional<engine::ui::Sprite> SpriteField(const Json& fields, const char* key) {
     const std::string name = layout::Text(fields, key);
@@ -112,60 +107,52 @@ void RegisterProgress(LayoutRegistry& registry) {
         if (slider.percentageForFirstStar >= slider.percentageForSecondStar || slider.percentageForSecondStar >= slider.percentageForLastStar) {
             build.Problem(object, "the star percentages must grow: first < second < last");
         }
-        Refer(object, f, "firstStar", slider, &S::firstStar, build, ImageOf);
-        Refer(object, f, "secondStar", slider, &S::secondStar, build, ImageOf);
-        Refer(object, f, "lastStar", slider, &S::lastStar, build, ImageOf);
+        layout::Refer(object, f, "firstStar", slider, &S::firstStar, build);
+        layout::Refer(object, f, "secondStar", slider, &S::secondStar, build);
+        layout::Refer(object, f, "lastStar", slider, &S::lastStar, build);
         slider.activeStar = SpriteField(f, "activeStar");
     });
     registry.AddComponent("ScreenNote", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& note = object.AddComponent<ScreenNote>();
         using N = ScreenNote;
-        Refer(object, f, "noteHolder", note, &N::_noteHolder, build, ItSelf);
-        Refer(object, f, "stabbedNote", note, &N::_stabbedNote, build, ItSelf);
-        Refer(object, f, "rescuedNote", note, &N::_rescuedNote, build, ItSelf);
-        ReferList(object, f, "smiles", note, &N::_smiles, build, ItSelf);
-        Refer(object, f, "smileAnimator", note, &N::_smileAnimator, build, AnimatorOf);
-        Refer(object, f, "noteAnimator", note, &N::_noteAnimator, build, AnimatorOf);
-        ReferList(object, f, "starObjects", note, &N::_starObjects, build, ItSelf);
+        layout::Refer(object, f, "noteHolder", note, &N::_noteHolder, build);
+        layout::Refer(object, f, "stabbedNote", note, &N::_stabbedNote, build);
+        layout::Refer(object, f, "rescuedNote", note, &N::_rescuedNote, build);
+        layout::ReferList(object, f, "smiles", note, &N::_smiles, build);
+        layout::Refer(object, f, "smileAnimator", note, &N::_smileAnimator, build);
+        layout::Refer(object, f, "noteAnimator", note, &N::_noteAnimator, build);
+        layout::ReferList(object, f, "starObjects", note, &N::_starObjects, build);
     });
     registry.AddComponent("ResultStarsComponent", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& stars = object.AddComponent<ResultStarsComponent>();
         using R = ResultStarsComponent;
-        Refer(object, f, "firstStar", stars, &R::firstStar, build, ImageOf);
-        Refer(object, f, "secondStar", stars, &R::secondStar, build, ImageOf);
-        Refer(object, f, "lastStar", stars, &R::lastStar, build, ImageOf);
+        layout::Refer(object, f, "firstStar", stars, &R::firstStar, build);
+        layout::Refer(object, f, "secondStar", stars, &R::secondStar, build);
+        layout::Refer(object, f, "lastStar", stars, &R::lastStar, build);
         stars.templateActiveStarSprite = SpriteField(f, "templateActiveStarSprite");
         stars.starAnimationDelay = layout::Number(f, "starAnimationDelay", stars.starAnimationDelay);
     });
-    registry.AddComponent("ResultStarsInfo", [](SceneObject& object, const Json&, LayoutBuild&) { object.AddComponent<ResultStarsInfo>(); });
+    layout::AddPlainComponent<ResultStarsInfo>("ResultStarsInfo");
     registry.AddAnimator("StarIncrease", StarIncreaseAnimator);
     registry.AddAnimator("NotePlay", NotePlayAnimator);
     registry.AddAnimator("ResultStar", ResultStarAnimator);
 }
 
-void RegisterScreenHelpers(LayoutRegistry& registry) {
-    registry.AddComponent("CanvasScalerForIPad", [](SceneObject& object, const Json&, LayoutBuild&) { object.AddComponent<CanvasScalerForIPad>(); });
-    registry.AddComponent("ButtonSettingsHandler", [](SceneObject& object, const Json&, LayoutBuild&) {
-        object.AddComponent<ButtonSettingsHandler>();
-    });
-    registry.AddMethod("ButtonSettingsHandler.SettingsButtonClicked", [](SceneObject& target, const std::string&) {
-        if (auto* handler = target.GetComponent<ButtonSettingsHandler>()) handler->SettingsButtonClicked();
-    });
-    registry.AddComponent("VipScreenTextPrize", [](SceneObject& object, const Json&, LayoutBuild&) { object.AddComponent<VipScreenTextPrize>(); });
-    registry.AddComponent("LevelLoopForScrees", [](SceneObject& object, const Json&, LayoutBuild&) { object.AddComponent<LevelLoopForScrees>(); });
-    registry.AddMethod("LevelLoopForScrees.ActiveLoop", [](SceneObject& target, const std::string&) {
-        if (auto* loop = target.GetComponent<LevelLoopForScrees>()) loop->ActiveLoop();
-    });
-    registry.AddMethod("LevelLoopForScrees.DisactiveLoop", [](SceneObject& target, const std::string&) {
-        if (auto* loop = target.GetComponent<LevelLoopForScrees>()) loop->DisactiveLoop();
-    });
+void RegisterScreenHelpers() {
+    layout::AddPlainComponent<CanvasScalerForIPad>("CanvasScalerForIPad");
+    layout::AddPlainComponent<ButtonSettingsHandler>("ButtonSettingsHandler");
+    layout::AddComponentMethod("ButtonSettingsHandler.SettingsButtonClicked", &ButtonSettingsHandler::SettingsButtonClicked);
+    layout::AddPlainComponent<VipScreenTextPrize>("VipScreenTextPrize");
+    layout::AddPlainComponent<LevelLoopForScrees>("LevelLoopForScrees");
+    layout::AddComponentMethod("LevelLoopForScrees.ActiveLoop", &LevelLoopForScrees::ActiveLoop);
+    layout::AddComponentMethod("LevelLoopForScrees.DisactiveLoop", &LevelLoopForScrees::DisactiveLoop);
 }
 }  // namespace
 
 void RegisterStarsLayoutTypes() {
     LayoutRegistry& registry = LayoutRegistry::Instance();
     RegisterProgress(registry);
-    RegisterScreenHelpers(registry);
+    RegisterScreenHelpers();
 }
 
 }  // namespace game::ui
