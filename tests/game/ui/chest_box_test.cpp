@@ -53,6 +53,8 @@ TEST(ChestBoxBar, FillsByTheStepAndOpensTheBoxOnlyAtAHundred) {
     for (const Case c : {Case{80, "90%", 90, false}, Case{90, "100%", 0, true}, Case{95, "100%", 0, true}, Case{0, "10%", 10, false}}) {
         Screens screens;
         Preferences::SetInt("ChestBoxProgress", c.stored);
+        // Without a rewarded ad to offer, the final screen's own next button goes on.
+        tests::AdsOf(screens.game).rewardedLoaded = false;
         tests::ScreensOf(screens.game).SetDiamondsToFinalScreen(20);
         tests::ScreensOf(screens.game).ShowFinalScreen();
         ASSERT_TRUE(screens.game.RunUntil([&] { return tests::Visible(screens.game, kFinal, "Button_NextLevel"); }, Seconds(2)));
