@@ -52,6 +52,7 @@ TEST(ChestBoxBar, FillsByTheStepAndOpensTheBoxOnlyAtAHundred) {
     };
     for (const Case c : {Case{80, "90%", 90, false}, Case{90, "100%", 0, true}, Case{95, "100%", 0, true}, Case{0, "10%", 10, false}}) {
         Screens screens;
+        tests::AdsOf(screens.game).rewardedLoaded = false;  // the screen's own next button, no multiplier offer
         Preferences::SetInt("ChestBoxProgress", c.stored);
         // Without a rewarded ad to offer, the final screen's own next button goes on.
         tests::AdsOf(screens.game).rewardedLoaded = false;
