@@ -24,6 +24,7 @@
 #include "packages/screens/layout/LevelFlowLayoutTypes.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/native-shop/NativeShopLayoutTypes.h"
+#include "packages/screens/shop/ShopLayoutTypes.h"
 #include "packages/screens/presets/ScreenStatePreset.h"
 #include "packages/screens/presets/ScreenStateReader.h"
 #include "packages/screens/settings/RateUsScreen.h"
@@ -318,6 +319,7 @@ void RegisterScreensLayoutTypes() {
     RegisterStartAndSettings();
     RegisterLevelFlowLayoutTypes();
     nativeshop::RegisterNativeShopLayoutTypes();
+    RegisterShopLayoutTypes();
 }
 
 }  // namespace packages::screens
