@@ -47,6 +47,7 @@ TEST(ChestBoxBar, FillsByTheStepAndOpensTheBoxOnlyAtAHundred) {
     };
     for (const Case c : {Case{80, "90%", 90, false}, Case{90, "100%", 0, true}, Case{95, "100%", 0, true}, Case{0, "10%", 10, false}}) {
         Screens screens;
+        tests::AdsOf(screens.game).rewardedLoaded = false;  // the screen's own next button, no multiplier offer
         Preferences::SetInt("ChestBoxProgress", c.stored);
         tests::ScreensOf(screens.game).SetDiamondsToFinalScreen(20);
         tests::ScreensOf(screens.game).ShowFinalScreen();
