@@ -4,6 +4,7 @@
 #include "game/l10n/GdprTermsLocalization.h"
 #include "game/hero/ReturnButton.h"
 #include "game/level/CustomLevelLoader.h"
+#include "game/content/RewardsLayoutTypes.h"
 #include "game/level/SprintsLayoutTypes.h"
 #include "game/sound/ChangeableNumberSoundEffects.h"
 #include "game/ui/LevelScreensLayoutTypes.h"
@@ -11,6 +12,7 @@
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreensLayoutTypes.h"
+#include "packages/screens/missions/MissionsLayoutTypes.h"
 
 namespace game::content {
 namespace {
@@ -64,6 +66,8 @@ void RegisterScreenLayoutTypes() {
     registered = true;
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
+    RegisterRewardsLayoutTypes();
+    packages::screens::missions::RegisterMissionsLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {

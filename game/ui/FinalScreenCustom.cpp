@@ -20,12 +20,9 @@
 namespace game::ui {
 namespace {
 using packages::screens::DynamicChangeableNumber;
-using packages::screens::missions::IMissionsContainer;
 using packages::screens::missions::MissionType;
 
-void ReportMission(MissionType type, int amount) {
-    if (auto* missions = IMissionsContainer::Instance.Get()) missions->SetValue(static_cast<int>(type), amount);
-}
+void ReportMission(MissionType type, int amount) { packages::screens::missions::ReportMissionProgress(type, amount); }
 
 void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
     if (auto* o = object.Get()) o->SetActive(active);
