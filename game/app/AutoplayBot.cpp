@@ -109,7 +109,14 @@ bool AutoplayBot::TapButton(engine::SceneObject* root, std::string_view name) {
         Up();
         return true;
     }
-    engine::SceneObject* object = root ? root->FindDescendant(name) : nullptr;
+    return TapObject(root ? root->FindDescendant(name) : nullptr);
+}
+
+bool AutoplayBot::TapObject(engine::SceneObject* object) {
+    if (_pointerDown) {
+        Up();
+        return true;
+    }
     if (object == nullptr || !object->ActiveInHierarchy()) return false;
     const auto* button = object->GetComponent<engine::ui::Button>();
     const auto* rect = object->GetComponent<engine::ui::RectTransform>();
@@ -200,6 +207,10 @@ void AutoplayBot::OnEndFrame() {
         if (!TapButton(root, kNoThanksButton)) TapButton(root, kTryAgainButton);
         return;
     }
+    if (_phase != Phase::Over && Showing(screens, LunaVexScreensName::NativeShop)) {
+        PlayShop();
+        return;
+    }
     const double now = engine::World::Require().Clock().time;
     if (now - _tryStart > MaxSecondsPerTry) {
         GiveUp(engine::Cat("did not end within ", MaxSecondsPerTry, " s of play"));
@@ -221,6 +232,18 @@ void AutoplayBot::OnEndFrame() {
     }
 }
 
+void AutoplayBot::PlayShop() {
+    // Time in the shop is the player's own, not the level's.
+    _tryStart += engine::World::Require().Clock().deltaTime;
+    if (_pointerDown) {
+        Up();
+        return;
+    }
+    if (engine::SceneObject* root = _screens ? _screens->Root(LunaVexScreensName::NativeShop) : nullptr) {
+        if (engine::SceneObject* button = _shop.Next(*root)) TapObject(button);
+    }
+}
+
 void AutoplayBot::BeginTry() {
     ++_tries;
     _levelFrames = 0;
@@ -239,6 +262,7 @@ void AutoplayBot::BeginTry() {
     _screens = nullptr;
     _finishName.clear();
     _finale.Reset();
+    _shop.Reset();
     _screensClear = false;
     _aim = engine::FindObjectOfType<finish::FinalAimTask>(true);
     _reward = 0;

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "game/app/LandingPlanner.h"
 #include "game/app/FinalePlayer.h"
+#include "game/app/ShopPlayer.h"
 
 namespace game::level {
 class GameManager;
@@ -68,6 +69,9 @@ private:
     // Taps a visible, interactable button under a screen root: press now, release on the next call.
     // False when there is nothing to tap.
     bool TapButton(engine::SceneObject* root, std::string_view name);
+    bool TapObject(engine::SceneObject* object);
+    // The native shop of a shop level, played by the shop player's choices.
+    void PlayShop();
     void Down(engine::Vec2 at);
     void Up();
     bool HeroReady();
@@ -115,6 +119,7 @@ private:
     engine::Vec2 _pointerAt;
     AutoplayTotals _totals;
     FinalePlayer _finale;
+    ShopPlayer _shop;
     std::string _finishName;
 };
 

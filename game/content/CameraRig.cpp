@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
-#include "game/content/TriggeredAnimation.h"
 #include "game/hero/CamMove.h"
 
 namespace game::content {
@@ -22,9 +21,16 @@ constexpr engine::Vec3 kHeadTilt{11, 0, 0};
 constexpr engine::Vec3 kFinishPoint{-18, 40, -30};
 constexpr float kRestingFocalLength = 50;
 constexpr float kWidestFocalLength = 38;
+// The shop views, relative to the camera's place on its head: on the way in it draws nearer, and over
+// the stage it sinks so the stage and the hero on the blade stand above the shop's offers.
+constexpr engine::Vec3 kShopEnterView{0, 2, -6};
+constexpr engine::Vec3 kShopEnterTilt{4, 0, 0};
+constexpr engine::Vec3 kShopStageView{-5, 0, -15};
+constexpr engine::Vec3 kShopStageTilt{22, 0, 0};
 
-// The camera's shake when a blade drives in: a few short jolts of its local position, then still again.
-std::shared_ptr<const engine::AnimatorController> CameraShake() {
+// The camera's animations: a shake when a blade drives in (a few short jolts of its local position, then
+// still again), and the two views of the shop stage, which it keeps once it has taken them.
+std::shared_ptr<const engine::AnimatorController> CameraAnimations() {
     static const std::shared_ptr<const engine::AnimatorController> controller = [] {
         auto shake = std::make_shared<engine::AnimationClip>("Drag");
         shake->Position("", {{0, {0, 0, 0}},
@@ -36,7 +42,25 @@ std::shared_ptr<const engine::AnimatorController> CameraShake() {
         // Still holds the camera where it sits on its head, so a shake always ends there.
         auto still = std::make_shared<engine::AnimationClip>("Still");
         still->Position("", {{0, {0, 0, 0}}});
-        return PlayOnTrigger("Drag", still, shake);
+        auto enter = std::make_shared<engine::AnimationClip>("ShopEnter");
+        enter->Position("", {{0, {0, 0, 0}}, {1.2f, kShopEnterView}});
+        enter->Rotation("", {{0, {0, 0, 0}}, {1.2f, kShopEnterTilt}});
+        auto exit = std::make_shared<engine::AnimationClip>("ShopExit");
+        exit->Position("", {{0, kShopEnterView}, {1.5f, kShopStageView}});
+        exit->Rotation("", {{0, kShopEnterTilt}, {1.5f, kShopStageTilt}});
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->AddTrigger("Drag");
+        c->AddTrigger("ShopEnter");
+        c->AddTrigger("ShopExit");
+        c->AddState("Still", still);
+        c->AddState("Drag", shake);
+        c->AddState("ShopEnter", enter);
+        c->AddState("ShopExit", exit);
+        c->AddTransition(engine::AnimatorTransition::When("Still", "Drag", {engine::AnimatorCondition::If("Drag")}));
+        c->AddTransition(engine::AnimatorTransition::AfterExitTime("Drag", "Still"));
+        c->AddTransition(engine::AnimatorTransition::When("", "ShopEnter", {engine::AnimatorCondition::If("ShopEnter")}));
+        c->AddTransition(engine::AnimatorTransition::When("ShopEnter", "ShopExit", {engine::AnimatorCondition::If("ShopExit")}));
+        return c;
     }();
     return controller;
 }
@@ -57,7 +81,7 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& hero) {
     camera.SetFocalLength(kRestingFocalLength);
     camera.backgroundColor = {0.55f, 0.75f, 0.95f, 1};
     camera.farClipPlane = 400;
-    cameraObject.AddComponent<engine::Animator>(CameraShake());
+    cameraObject.AddComponent<engine::Animator>(CameraAnimations());
 
     engine::SceneObject& look = holder.CreateChild("LookTarget");
     engine::SceneObject& finishPoint = holder.CreateChild("FinishCameraPoint");

@@ -14,6 +14,7 @@
 #include "game/content/Finales.h"
 #include "game/content/LevelMaterials.h"
 #include "game/content/SegmentParts.h"
+#include "game/content/ShopSegments.h"
 #include "game/finish/FinishDiamonds.h"
 #include "game/finish/FinishFallback.h"
 #include "game/finish/FinishStart.h"
@@ -189,8 +190,8 @@ FinishSet GameFinishes() {
     // From level 50 the plain finishes take turns again: every finale has come round by then, and the
     // long late compositions leave the bot little time to spare at the end.
     set.combined = {platform, row};
-    set.shop1 = row;
-    set.shop2 = platform;
+    set.shop1 = ProductsShopSegment();
+    set.shop2 = CasesShopSegment();
     return set;
 }
 

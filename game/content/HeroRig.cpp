@@ -65,7 +65,7 @@ BladeRig BuildBladeRig() {
     engine::SceneObject& end = stick.CreateChild("end");
     engine::SceneObject& localTouch = stick.CreateChild("localTouch");
 
-    engine::SceneObject& blade = stick.CreateChild("Blade");
+    engine::SceneObject& blade = stick.CreateChild("ScinObject");
     blade.SetLayer(tuning::BladeLayer);
     blade.SetTag("BladeBuilder");  // what a drum takes along when the blade lies in it
     auto& builder = blade.AddComponent<level::BladeBuilder>();

@@ -1,5 +1,6 @@
 #include "game/content/ScreenScene.h"
 
+#include "game/content/ShopLayoutTypes.h"
 #include "engine/core/SceneObject.h"
 #include "game/l10n/GdprTermsLocalization.h"
 #include "game/hero/ReturnButton.h"
@@ -68,6 +69,7 @@ void RegisterScreenLayoutTypes() {
     game::level::RegisterSprintsLayoutTypes();
     RegisterRewardsLayoutTypes();
     packages::screens::missions::RegisterMissionsLayoutTypes();
+    RegisterShopLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {

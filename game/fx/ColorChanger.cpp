@@ -17,7 +17,7 @@ bool InRange(const std::vector<T>& list, int index) {
 }  // namespace
 
 void ColorChanger::Awake() {
-    _gameWrapper = packages::screens::FindOrAddGameWrapper(*this);
+    _gameWrapper = BaseWrapper();
 }
 
 void ColorChanger::OnStart() {

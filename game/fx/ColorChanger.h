@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace packages::screens {
 class IBaseGameWrapper;
@@ -17,7 +18,7 @@ class IBaseGameWrapper;
 
 namespace game::fx {
 
-class ColorChanger final : public engine::Behaviour {
+class ColorChanger final : public packages::screens::BaseScreenController {
 public:
     static constexpr const char* BlackWhiteScene = "SampleScene-blackwhite";
 

@@ -3,11 +3,26 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UISystem.h"
 #include "game/hero/Control.h"
 #include "game/hero/ILevelStates.h"
 #include "packages/analytics/AnalyticsManager.h"
 
 namespace game::level {
+
+namespace {
+
+// A press on a button, switch or other control above the play area belongs to that control.
+bool OverAControl(engine::Vec2 position) {
+    const engine::ui::UISystem* ui = engine::ui::UISystem::Get();
+    if (ui == nullptr) return false;
+    const engine::ui::Graphic* top = ui->RaycastTopmost(position);
+    return top != nullptr && top->GetComponentInParent<engine::ui::Selectable>() != nullptr;
+}
+
+}  // namespace
 
 void SwipeComponent::Start() {
     if (engine::SceneObject* hero = engine::Find(mainCharacterName)) _control = hero->GetComponent<Control>();
@@ -18,7 +33,7 @@ void SwipeComponent::Update() {
     const engine::Input* input = engine::Input::Get();
     if (input == nullptr) return;
     for (const engine::PointerEvent& event : input->FrameEvents()) {
-        if (event.phase == engine::PointerPhase::Down && !_pointer) {
+        if (event.phase == engine::PointerPhase::Down && !_pointer && !OverAControl(event.position)) {
             _pointer = event.pointerId;
             OnPointerDown();
         } else if (event.phase == engine::PointerPhase::Up && _pointer == event.pointerId) {

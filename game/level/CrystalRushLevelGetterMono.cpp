@@ -7,7 +7,7 @@
 
 namespace game::level {
 
-void CrystalRushLevelGetterMono::Awake() { _wrapper = packages::screens::FindOrAddGameWrapper(*this); }
+void CrystalRushLevelGetterMono::Awake() { _wrapper = BaseWrapper(); }
 
 int CrystalRushLevelGetterMono::CurrentScheme() {
     const int count = static_cast<int>(crystalLevel.size());

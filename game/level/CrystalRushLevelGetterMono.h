@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/level/CrystalRushLevelGetter.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace packages::screens {
 class IBaseGameWrapper;
@@ -12,7 +13,7 @@ class IBaseGameWrapper;
 
 namespace game::level {
 
-class CrystalRushLevelGetterMono final : public engine::Behaviour, public CrystalRushLevelGetter {
+class CrystalRushLevelGetterMono final : public packages::screens::BaseScreenController, public CrystalRushLevelGetter {
 public:
     static constexpr const char* NumberCrystalLevel = "NumberCrystalLevel";
     static constexpr int DefaultScheme = 1;

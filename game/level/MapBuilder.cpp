@@ -25,7 +25,7 @@ engine::Vec3 LocalEnd(const MapSegment& segment) {
 
 }  // namespace
 
-void MapBuilder::Awake() { _wrapper = packages::screens::FindOrAddGameWrapper(*this); }
+void MapBuilder::Awake() { _wrapper = BaseWrapper(); }
 
 int MapBuilder::CurrentLevel() const { return _wrapper->GetСurrentLevel(); }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Template.h"
 #include "game/level/LevelComposition.h"
 #include "game/level/LevelLoader.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace packages::remoteconfig {
 class LunavexConfig;
@@ -30,7 +31,7 @@ namespace game::level {
 class MapSegment;
 class WorldChose;
 
-class MapBuilder final : public engine::Behaviour {
+class MapBuilder final : public packages::screens::BaseScreenController {
 public:
     static constexpr float GroundButtDeltaScale = 56;
     static constexpr int stepForNextShopFinishLevel = 7;
@@ -92,7 +93,8 @@ private:
     bool _keyAdded = false;
     int levelIndex = 0;
     std::shared_ptr<packages::remoteconfig::LunavexConfig> _lunavexConfig;
-    engine::Ref<LevelLoader> _levelLoader;
+    // The composition loader; hides the base class's scene loader of the same name.
+    engine::Ref<game::level::LevelLoader> _levelLoader;
     int _shopLevelStart = 12;
     engine::Ref<WorldChose> _worldChose;
     engine::Ref<fx::ColorChanger> _colorChanger;

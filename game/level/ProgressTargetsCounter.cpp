@@ -53,7 +53,7 @@ void ProgressTargetsCounter::Wake() {
         engine::Log::Error("ProgressTargetsCounter: " + problem);
         _sprintLong = {7};
     }
-    _wrapper = packages::screens::FindOrAddGameWrapper(*this);
+    _wrapper = BaseWrapper();
     UpdateSprint();
     RaiseEvents();
 }

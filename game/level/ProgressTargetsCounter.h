@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "packages/screens/IBaseGameWrapper.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace game::level {
 
@@ -28,7 +29,7 @@ struct SprintMath {
     static std::string Problem(const std::vector<int>& lengths);
 };
 
-class ProgressTargetsCounter : public engine::Behaviour {
+class ProgressTargetsCounter : public packages::screens::BaseScreenController {
 public:
     static constexpr const char* SprintField = "Sprint";
     static constexpr const char* SprintCountField = "SprintCount";

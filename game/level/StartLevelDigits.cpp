@@ -11,7 +11,7 @@
 
 namespace game::level {
 
-void StartLevelDigits::Awake() { _wrapper = packages::screens::FindOrAddGameWrapper(*this); }
+void StartLevelDigits::Awake() { _wrapper = BaseWrapper(); }
 
 void StartLevelDigits::Start() {
     _block_1 = engine::Resources::LoadAll(DigitsSegmentsFolder);

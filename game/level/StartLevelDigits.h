@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Template.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace packages::screens {
 class IBaseGameWrapper;
@@ -16,7 +17,7 @@ namespace game::level {
 
 inline constexpr const char* DigitsSegmentsFolder = "DigitsSegments";
 
-class StartLevelDigits final : public engine::Behaviour {
+class StartLevelDigits final : public packages::screens::BaseScreenController {
 public:
     static constexpr float DigitSpacing = 1;
 

@@ -25,7 +25,6 @@ void WorldsProgressBar::OnEnable() {
 }
 
 void WorldsProgressBar::Start() {
-    _baseWrapper = packages::screens::FindOrAddGameWrapper(*this);
     _lunavexConfig = packages::remoteconfig::LunavexRemoteConfigFactory::Create();
     engine::SceneObject* counterObject = engine::Find(SprintsProgressObject, true);
     _progressTargetsCounter = counterObject != nullptr ? counterObject->GetComponent<ProgressTargetsCounter>() : nullptr;

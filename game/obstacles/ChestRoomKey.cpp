@@ -12,7 +12,7 @@
 
 namespace game::obstacles {
 
-void ChestRoomKey::Awake() { baseWrapper = packages::screens::FindOrAddGameWrapper(*this); }
+void ChestRoomKey::Awake() { baseWrapper = BaseWrapper(); }
 
 void ChestRoomKey::Start() {
     auto* wrapper = baseWrapper.Get();

@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "packages/screens/IBaseGameWrapper.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace engine {
 class ParticleSystem;
@@ -16,7 +17,7 @@ class Stick;
 
 namespace game::obstacles {
 
-class ChestRoomKey final : public engine::Behaviour {
+class ChestRoomKey final : public packages::screens::BaseScreenController {
 public:
     static constexpr const char* KeyPicedUpLevel = "KeyPicedUpLevel";
     static constexpr float BladeDragOnPickUp = 65;

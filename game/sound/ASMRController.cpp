@@ -17,7 +17,7 @@ namespace game::sound {
 
 ASMRController::~ASMRController() { JoinWorker(); }
 
-void ASMRController::Awake() { _gameWrapper = packages::screens::FindOrAddGameWrapper(*this); }
+void ASMRController::Awake() { _gameWrapper = BaseWrapper(); }
 
 void ASMRController::Start() {
     _audioSource = GetComponent<engine::AudioSource>();

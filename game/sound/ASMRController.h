@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace engine {
 class AudioSource;
@@ -28,7 +29,7 @@ class IBaseGameWrapper;
 
 namespace game::sound {
 
-class ASMRController final : public engine::Behaviour {
+class ASMRController final : public packages::screens::BaseScreenController {
 public:
     static constexpr float SoundInterval = 0.03f;
     static constexpr float HapticInterval = 0.05f;

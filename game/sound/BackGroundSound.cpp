@@ -10,7 +10,7 @@
 
 namespace game::sound {
 
-void BackGroundSound::Awake() { _gameWrapper = packages::screens::FindOrAddGameWrapper(*this); }
+void BackGroundSound::Awake() { _gameWrapper = BaseWrapper(); }
 
 void BackGroundSound::Start() {
     _loopNumber = engine::Preferences::GetInt(LoopNumProperty, 0);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace engine {
 class AudioSource;
@@ -22,7 +23,7 @@ class IBaseGameWrapper;
 
 namespace game::sound {
 
-class BackGroundSound final : public engine::Behaviour {
+class BackGroundSound final : public packages::screens::BaseScreenController {
 public:
     static constexpr const char* LoopNumProperty = "Loop";
     static constexpr int StartDelayFrames = 10;

@@ -7,7 +7,7 @@
 
 namespace game::sound {
 
-void LoopEnable::Awake() { _gameWrapper = packages::screens::FindOrAddGameWrapper(*this); }
+void LoopEnable::Awake() { _gameWrapper = BaseWrapper(); }
 
 void LoopEnable::TurnLoop(bool enable) { StartRoutine(PlayAtEndOfFrame(enable)); }
 

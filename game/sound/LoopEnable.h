@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace packages::screens {
 class IBaseGameWrapper;
@@ -13,7 +14,7 @@ namespace game::sound {
 
 class BackGroundSound;
 
-class LoopEnable final : public engine::Behaviour {
+class LoopEnable final : public packages::screens::BaseScreenController {
 public:
     static constexpr const char* BackGroundSoundName = "LoopController";
 

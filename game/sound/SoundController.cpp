@@ -23,7 +23,7 @@ SoundController::SoundController(Clips clips)
 
 void SoundController::Awake() {
     Instance = Self<SoundController>();
-    _gameWrapper = packages::screens::FindOrAddGameWrapper(*this);
+    _gameWrapper = BaseWrapper();
 }
 
 void SoundController::Start() {

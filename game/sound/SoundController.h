@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace engine {
 class AudioSource;
@@ -17,7 +18,7 @@ class IBaseGameWrapper;
 
 namespace game::sound {
 
-class SoundController final : public engine::Behaviour {
+class SoundController final : public packages::screens::BaseScreenController {
 public:
     struct Clips {
         engine::AudioClipPtr levelFinishSound;

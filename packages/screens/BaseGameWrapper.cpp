@@ -116,9 +116,4 @@ void BaseGameWrapper::SetChestBoxProgress(int delta) {
     Preferences::SetInt(Keys::ChestBoxProgress, sum <= kMaxChestBoxProgress ? sum : 0);
 }
 
-engine::Ref<IBaseGameWrapper> FindOrAddGameWrapper(engine::Component& self) {
-    if (auto existing = self.GetInterface<IBaseGameWrapper>()) return existing;
-    return engine::Ref<IBaseGameWrapper>(&self.Object().AddComponent<BaseGameWrapper>());
-}
-
 }  // namespace packages::screens

@@ -48,8 +48,4 @@ private:
 int SaturatingAdd(int a, int b);
 int SaturatingMultiply(int a, int b);
 
-// The game-state store on the component's own object, or a store added there when the object has none
-// (scenes without a screens manager).
-engine::Ref<IBaseGameWrapper> FindOrAddGameWrapper(engine::Component& self);
-
 }  // namespace packages::screens

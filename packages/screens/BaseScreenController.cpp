@@ -35,6 +35,10 @@ void BaseScreenController::FindCollaborators() {
         if (engine::SceneObject* loaderObject = manager->LevelLoaderObject()) {
             _levelLoader = loaderObject->GetComponent<ILevelLoader>();
         }
+        if (_baseWrapper) return;
+        // A manager that names no store object: the controller keeps a store of its own, as without one.
+        _baseWrapper = GetInterface<IBaseGameWrapper>();
+        if (!_baseWrapper) _baseWrapper = &Object().AddComponent<BaseGameWrapper>();
         return;
     }
     auto* own = GetComponent<IBaseGameWrapper>();

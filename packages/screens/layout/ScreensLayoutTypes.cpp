@@ -24,6 +24,7 @@
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/LevelFlowLayoutTypes.h"
 #include "packages/screens/layout/ScreenLayout.h"
+#include "packages/screens/native-shop/NativeShopLayoutTypes.h"
 #include "packages/screens/presets/ScreenStatePreset.h"
 #include "packages/screens/presets/ScreenStateReader.h"
 #include "packages/screens/rewards/RewardsLayoutTypes.h"
@@ -304,6 +305,7 @@ void RegisterScreensLayoutTypes() {
     RegisterStartAndSettings();
     RegisterLevelFlowLayoutTypes();
     rewards::RegisterChestRoomLayoutTypes();
+    nativeshop::RegisterNativeShopLayoutTypes();
 }
 
 }  // namespace packages::screens

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BuilderLayout,
 
 TEST(BladePresets, AStoredPresetOutOfRangeFallsBackToTheFirst) {
     auto game = tests::HeroGame();
-    auto* blade = game.Find("Blade")->GetComponent<BladeBuilder>();
+    auto* blade = game.Find("ScinObject")->GetComponent<BladeBuilder>();
     ASSERT_GT(blade->PresetCount(), 2);
     // The stored preset is taken when the builder is enabled: one in range as it is, one out of range
     // as the first.

@@ -5,6 +5,11 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "game/hero/Control.h"
 #include "game/hero/SwipeComponent.h"
 #include "tests/game/hero/HeroScene.h"
@@ -85,6 +90,35 @@ TEST(PlayArea, ExitAndDeselectReleaseAndFreeItForTheNextFinger) {
         game.Harness().Release(7);
         game.Step(2);
     }
+}
+
+// A button drawn over the play area (the settings gear on the start screen) takes its own press: the
+// level neither starts nor grows the blade, while a press beside it plays.
+TEST(PlayArea, APressOnAButtonAboveItIsTheButtons) {
+    auto game = tests::HeroGame();
+    ASSERT_TRUE(game.RunUntil([] { return Control::Instance->Floored() && !Control::Instance->IsGrowing(); }, 240));
+    engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    engine::SceneObject& gear = engine::ui::CreateUIObject("Button_Settings", &canvas);
+    auto& rect = *gear.GetComponent<engine::ui::RectTransform>();
+    rect.anchorMin = {0, 0.8f};  // the top-left corner of the screen, whatever the canvas scale
+    rect.anchorMax = {0.2f, 1};
+    rect.sizeDelta = {0, 0};
+    gear.AddComponent<engine::ui::Image>();
+    int clicks = 0;
+    gear.AddComponent<engine::ui::Button>().onClick.AddListener([&clicks] { ++clicks; });
+    game.Step(2);
+    game.Harness().Press({60, 900}, 1);
+    game.Step(2);
+    game.Harness().Release(1);
+    game.Step(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(game.Find<SwipeComponent>()->PlayingPointer().has_value());
+    EXPECT_FALSE(Control::Instance->IsGrowing());
+    game.Harness().Press(kScreen, 2);
+    game.Step(2);
+    EXPECT_EQ(game.Find<SwipeComponent>()->PlayingPointer(), 2);
+    EXPECT_TRUE(Control::Instance->PressedToGrow());
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(HeroPicture, TheHeroStandsOnTheBladeItGrowsAndReadsOnAPhone) {
     ASSERT_NE(skin, nullptr);
     ASSERT_NE(stick, nullptr);
     SceneObject* shaft = stick->FindChild("mid");
-    SceneObject* pieces = stick->FindChild("Blade");
+    SceneObject* pieces = stick->FindChild("ScinObject");
     ASSERT_NE(shaft, nullptr);
     ASSERT_NE(pieces, nullptr);
     const engine::Vec3 feet = engine::Camera::Main()->WorldToScreenPoint(hero->Position());
