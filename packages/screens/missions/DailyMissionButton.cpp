@@ -1,13 +1,12 @@
 #include "packages/screens/missions/DailyMissionButton.h"
 
 #include "engine/core/SceneObject.h"
-#include "packages/screens/BaseGameWrapper.h"
 #include "engine/ui/Button.h"
 
 namespace packages::screens::missions {
 
 void DailyMissionButton::Awake() {
-    const engine::Ref<IBaseGameWrapper> store = FindOrAddGameWrapper(*this);
+    IBaseGameWrapper* store = BaseWrapper();
     _currentLevel = store ? store->GetСurrentLevel() : 1;
     if (auto* button = GetComponent<engine::ui::Button>()) {
         button->onClick.AddListener([this] {
@@ -18,6 +17,7 @@ void DailyMissionButton::Awake() {
 }
 
 void DailyMissionButton::OnEnable() {
+    BaseScreenController::OnEnable();
     if (_currentLevel < _levelWhichWhowButton) {
         Object().SetActive(false);
         return;

@@ -1,12 +1,12 @@
 #pragma once
 // The start screen's missions button: hidden below its level, and at exactly that level marked with a
 // notification until it is first pressed.
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "packages/screens/BaseScreenController.h"
 
 namespace packages::screens::missions {
 
-class DailyMissionButton final : public engine::Behaviour {
+class DailyMissionButton final : public BaseScreenController {
 public:
     // Set by the scene.
     int _levelWhichWhowButton = 3;

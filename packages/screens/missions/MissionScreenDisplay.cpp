@@ -1,6 +1,7 @@
 #include "packages/screens/missions/MissionScreenDisplay.h"
 
-#include "packages/screens/BaseGameWrapper.h"
+#include "engine/core/SceneObject.h"
+
 #include "packages/screens/missions/IMissionsContainer.h"
 #include "packages/screens/missions/MissionsForDayContainer.h"
 
@@ -31,11 +32,10 @@ bool MissionScreenDisplayPresenterImpl::IsShowScreen() {
 
 void MissionScreenDisplayMono::Awake() {
     _presenter = std::make_unique<MissionScreenDisplayPresenterImpl>(*this);
-    _store = FindOrAddGameWrapper(*this);
 }
 
 int MissionScreenDisplayMono::Level() {
-    IBaseGameWrapper* store = _store.Get();
+    IBaseGameWrapper* store = BaseWrapper();
     return store ? store->GetСurrentLevel() : 1;
 }
 

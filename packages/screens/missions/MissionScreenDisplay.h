@@ -4,19 +4,15 @@
 // "DailyMissions", next to the missions container.
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace packages::screens {
-class IBaseGameWrapper;
-}
+#include "packages/screens/BaseScreenController.h"
 
 namespace packages::screens::missions {
 
 class IMissionsContainer;
 class IMissionsForDay;
 
-class MissionScreenDisplay : public engine::Behaviour {
+class MissionScreenDisplay : public BaseScreenController {
 public:
     static constexpr const char* Tag = "DailyMissions";
     // Asked once at each level start; saves the missions file.
@@ -64,7 +60,6 @@ public:
 private:
     std::unique_ptr<MissionScreenDisplayPresenterImpl> _presenter;
     engine::Ref<IMissionsContainer> _missionsContainer;
-    engine::Ref<IBaseGameWrapper> _store;
 };
 
 }  // namespace packages::screens::missions
