@@ -197,7 +197,9 @@ engine::Routine Control::SetForce() {
 engine::Routine Control::CheckFinish() {
     co_await engine::Seconds(EndOfFallDelay);
     while (!StaticCheck()) co_await engine::NextFixedStep();
-    FreeIt();
+    // A hero taken over during the fall (held by rotor blades with its control off) was freed by the
+    // taker, who lets it go again later.
+    if (Enabled()) FreeIt();
     _startTap = true;
 }
 
@@ -210,6 +212,8 @@ bool Control::StaticCheck() {
 
 void Control::FreeIt() {
     Object().SetParent(nullptr);
+    // The hero rode tilted with the blade; its rotation is frozen, so it would lie so for good.
+    Object().SetRotation(engine::Quat::Identity());
     _heroRigidbody->SetKinematic(false);
     CreateGarbage(_bladeBuilder->Object());
     _stickController->ChangeRigidbodyKinematic(true);
