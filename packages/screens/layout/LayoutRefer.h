@@ -1,10 +1,11 @@
 #pragma once
-// Reference fields of layout components: a field (or a list) gets the object, or its component of the
-// field's type, at a path relative to the object carrying the component, once the layout is built.
+// Helpers for component builders: reference fields (one path, or a list of paths) resolved once the
+// layout is built, plain components, and methods of a component bound by name.
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/Json.h"
@@ -24,6 +25,8 @@ void Assign(Handle& handle, engine::SceneObject* target) {
 }
 }  // namespace detail
 
+// The component's field gets the object at the path under `key` (or that object's component of the
+// field's type) once the layout is built.
 template <typename T, typename Field>
 void Refer(engine::SceneObject& object, const engine::Json& fields, const char* key, T& component, Field T::*field,
            LayoutBuild& build) {
@@ -47,6 +50,33 @@ void ReferList(engine::SceneObject& object, const engine::Json& fields, const ch
         build.Reference(object, paths[i].is_string() ? paths[i].get<std::string>() : "", [ref, field, i](engine::SceneObject* target) {
             if (ref && target != nullptr) detail::Assign((ref.Get()->*field)[i], target);
         });
+    }
+}
+
+template <typename T>
+void AddPlainComponent(const char* type) {
+    LayoutRegistry::Instance().AddComponent(type, [](engine::SceneObject& object, const engine::Json&, LayoutBuild&) {
+        object.AddComponent<T>();
+    });
+}
+
+// "Type.Method" calls the method of the target's component T.
+template <typename T>
+void AddComponentMethod(const std::string& name, void (T::*method)()) {
+    LayoutRegistry::Instance().AddMethod(name, [method, name](engine::SceneObject& target, const std::string&) {
+        if (T* component = target.GetComponent<T>()) {
+            (component->*method)();
+        } else {
+            engine::Log::Error("Layout binding " + name + ": " + target.Name() + " has no such component");
+        }
+    });
+}
+
+// An event field of bindings: its listeners call them.
+template <typename Event>
+void BindEvent(const engine::SceneObject& object, const engine::Json& fields, const char* key, Event& event, LayoutBuild& build) {
+    if (const engine::Json& bindings = Field(fields, key); !bindings.is_null()) {
+        if (auto action = build.Action(object, bindings); action) event.AddListener(action);
     }
 }
 
