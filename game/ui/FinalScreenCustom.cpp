@@ -24,7 +24,6 @@ using Payout = packages::screens::FinalScreenPayout;
 using packages::screens::missions::MissionType;
 
 void ReportMission(MissionType type, int amount) { packages::screens::missions::ReportMissionProgress(type, amount); }
-}
 }  // namespace
 
 void FinalScreenCustom::Start() {
