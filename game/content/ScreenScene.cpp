@@ -6,7 +6,6 @@
 #include "game/hero/CustomReloadScene.h"
 #include "game/hero/ReturnButton.h"
 #include "game/level/CustomLevelLoader.h"
-#include "game/content/RewardsLayoutTypes.h"
 #include "game/level/SprintsLayoutTypes.h"
 #include "game/sound/ChangeableNumberSoundEffects.h"
 #include "game/ui/LevelScreensLayoutTypes.h"
@@ -74,7 +73,6 @@ void RegisterScreenLayoutTypes() {
     registered = true;
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
-    RegisterRewardsLayoutTypes();
     packages::screens::missions::RegisterMissionsLayoutTypes();
     RegisterShopLayoutTypes();
 }

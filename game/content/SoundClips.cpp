@@ -92,10 +92,6 @@ SoundClips Make() {
     c.petardFlew = Synth("PetardFlew", {{600, 2400, 0.5f, 0.2f, 2}});
     c.fallAnvil = Synth("FallAnvil", {{1760, 1740, 0.05f, 0.3f, 20}, {880, 870, 0.6f, 0.02f, 4}});
     c.rocketLaunch = Synth("RocketLaunch", {{200, 900, 0.7f, 0.85f, 2}});
-    c.chestOpen = Synth("OpenChest", {{160, 90, 0.12f, 0.6f, 14}, {523, 1047, 0.25f, 0, 6}});
-    c.chestPanel = Synth("ShowPanel", {{392, 392, 0.1f, 0, 10}, {523, 523, 0.1f, 0, 10}, {784, 784, 0.3f, 0, 5}});
-    c.chestFlash = Synth("Flash", {{2637, 3136, 0.35f, 0.15f, 7}});
-    c.chestAppear = Synth("ShowSmallChest", {{300, 420, 0.08f, 0.3f, 20}});
     c.crystalLoop = Loop("CrystalLoop", {1047, 1319, 1568, 1319, 1175, 1397, 1760, 1397}, 262);
     return c;
 }

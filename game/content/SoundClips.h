@@ -35,11 +35,6 @@ struct SoundClips {
     engine::AudioClipPtr petardFlew;
     engine::AudioClipPtr fallAnvil;
     engine::AudioClipPtr rocketLaunch;
-    // The chest room's, besides the key.
-    engine::AudioClipPtr chestOpen;
-    engine::AudioClipPtr chestPanel;
-    engine::AudioClipPtr chestFlash;
-    engine::AudioClipPtr chestAppear;
 };
 
 const SoundClips& Clips();

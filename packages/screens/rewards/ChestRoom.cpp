@@ -1,5 +1,7 @@
 #include "packages/screens/rewards/ChestRoom.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -71,19 +73,17 @@ engine::Routine ChestRoom::StatusLater() {
 void ChestRoom::ChoosePrize() {
     _prize = nullptr;
     if (ProductsContainer* catalogue = _productContainer.Get()) {
-        std::vector<const Product*> fixed;
+        std::vector<PrizeCandidate> candidates;
+        candidates.reserve(allProducts.size());
+        for (const Product* product : allProducts) candidates.push_back({product->GroupId(), IsBought(*catalogue, *product)});
+        PrizeRule rule{{}, _useGroup, _prizeGroupId};
         for (const int id : _scaticFirstProducts) {
-            for (const Product* product : allProducts) {
-                if (product != nullptr && product->Id() == id) {
-                    fixed.push_back(product);
-                    break;
-                }
-            }
+            const auto at = std::find_if(allProducts.begin(), allProducts.end(), [id](const Product* p) { return p->Id() == id; });
+            if (at != allProducts.end()) rule.fixedFirst.push_back(static_cast<std::size_t>(at - allProducts.begin()));
         }
-        const Product* chosen = rewards::ChoosePrize<Product>(
-            fixed, _useGroup, _prizeGroupId, allProducts, [catalogue](const Product& p) { return IsBought(*catalogue, p); },
-            engine::Random::Source());
-        _prize = Owning(*catalogue, chosen);
+        if (const auto chosen = rewards::ChoosePrize(candidates, rule, engine::Random::Source())) {
+            _prize = Owning(*catalogue, allProducts[*chosen]);
+        }
     }
     engine::SceneObject* point = _prizePoint.Get();
     if (!_prize) {

@@ -1,37 +1,30 @@
 #pragma once
-// The prize product of a chest room or chest box: the first unbought of the fixed first prizes; else, with groups on,
-// a random unbought product of the first group in the preference list that still has one (with
-// groups off, of all unbought products); null when nothing is left to give.
-// P is a catalogue product (GroupId()); `bought(product)` tells whether the player owns it.
-#include <span>
+// The prize of a chest: the first fixed product not owned yet, else one not-owned product at random,
+// from the first preferred group that still has one when groups are used. Products are seen only as
+// their group and whether they are owned, so the rule is the same for every chest.
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Random.h"
+namespace engine {
+class RandomSource;
+}
 
 namespace packages::screens::rewards {
 
-template <typename P, typename Bought>
-const P* ChoosePrize(std::span<const P* const> fixedFirst, bool useGroup, std::span<const std::string> groups,
-                              std::span<const P* const> all, Bought bought, engine::RandomSource& random) {
-    for (const P* product : fixedFirst) {
-        if (product != nullptr && !bought(*product)) return product;
-    }
-    std::vector<const P*> candidates;
-    if (useGroup) {
-        for (const std::string& group : groups) {
-            for (const P* product : all) {
-                if (product != nullptr && product->GroupId() == group && !bought(*product)) candidates.push_back(product);
-            }
-            if (!candidates.empty()) break;
-        }
-    } else {
-        for (const P* product : all) {
-            if (product != nullptr && !bought(*product)) candidates.push_back(product);
-        }
-    }
-    if (candidates.empty()) return nullptr;
-    return candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
-}
+struct PrizeCandidate {
+    std::string groupId;
+    bool owned = false;
+};
+
+struct PrizeRule {
+    std::vector<std::size_t> fixedFirst;  // indices into the catalogue, in the order they are given
+    bool useGroup = false;
+    std::vector<std::string> groupIds;  // in order of preference
+};
+
+// The index of the prize in `catalogue`, or none when every product is owned.
+std::optional<std::size_t> ChoosePrize(const std::vector<PrizeCandidate>& catalogue, const PrizeRule& rule,
+                                       engine::RandomSource& random);
 
 }  // namespace packages::screens::rewards

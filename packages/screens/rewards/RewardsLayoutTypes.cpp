@@ -11,6 +11,7 @@
 #include "packages/screens/rewards/ChestRoom.h"
 #include "packages/screens/rewards/ChestRoomPrizeLogic.h"
 #include "packages/screens/rewards/ChestSoundControllers.h"
+#include "packages/screens/rewards/ChestSounds.h"
 #include "packages/screens/rewards/KeysPanel.h"
 #include "packages/screens/rewards/SmallChest.h"
 
@@ -128,6 +129,14 @@ void RegisterChestRoomLayoutTypes() {
     });
     registry.AddComponent("ChestRoomSoundEvents", [](SceneObject& object, const Json&, LayoutBuild&) {
         object.AddComponent<ChestRoomSoundEvents>();
+    });
+    registry.AddComponent("ChestRoomSoundController", [](SceneObject& object, const Json&, LayoutBuild&) {
+        auto& player = object.AddComponent<ChestRoomSoundController>();
+        player.key = ChestSounds::Key();
+        player.openChest = ChestSounds::OpenChest();
+        player.showPanel = ChestSounds::ShowPanel();
+        player.flash = ChestSounds::Flash();
+        player.ShowSmallChest = ChestSounds::ShowSmallChest();
     });
     registry.AddAnimator("Chest", ChestAnimator);
 }

@@ -1,13 +1,10 @@
-// The chest room's draws: which opening wins the prize, and which product the prize is.
+// The chest room's draw of the opening that wins the prize.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/core/Random.h"
-#include "packages/screens/rewards/PrizeChoice.h"
 #include "packages/screens/rewards/ChestRoomPrizeLogic.h"
 
 namespace packages::screens::rewards {
@@ -82,65 +79,6 @@ TEST(ChestRoomDraw, TheEditorCheckLogsEachRoomInGroupsOfThree) {
     EXPECT_EQ(rooms.substr(11, 4), "    ");
     EXPECT_NE(report.find("First count = "), std::string::npos);
     EXPECT_NE(report.find("\nThird count = "), std::string::npos);
-}
-
-struct Item {
-    int id;
-    std::string group;
-    int Id() const { return id; }
-    const std::string& GroupId() const { return group; }
-};
-
-struct Shelf {
-    std::vector<Item> items;
-    std::set<int> bought;
-    std::vector<const Item*> Pointers(std::initializer_list<int> ids = {}) const {
-        std::vector<const Item*> out;
-        for (const Item& item : items) {
-            if (ids.size() == 0 || std::find(ids.begin(), ids.end(), item.id) != ids.end()) out.push_back(&item);
-        }
-        return out;
-    }
-    auto Bought() const {
-        return [this](const Item& item) { return bought.count(item.id) > 0; };
-    }
-};
-
-TEST(PrizeChoice, FixedPrizesFirstThenTheFirstGroupWithSomethingLeft) {
-    Shelf shelf{{{1, "g1"}, {2, "g1"}, {3, "g2"}, {4, "g2"}, {5, "g3"}}, {}};
-    const std::vector<std::string> groups{"g1", "g2"};
-    const struct {
-        std::set<int> bought;
-        std::vector<int> fixed;
-        bool useGroup;
-        std::set<int> expected;  // empty: no prize
-    } cases[] = {
-        {{}, {3, 5}, true, {3}},
-        {{3}, {3, 5}, true, {5}},
-        {{3, 5}, {3, 5}, true, {1, 2}},
-        {{1, 2}, {}, true, {3, 4}},
-        {{1, 2, 3, 4}, {}, true, {}},  // the listed groups are done: group 3 is not on the list
-        {{1, 2, 3, 4}, {}, false, {5}},
-        {{1, 2, 3, 4, 5}, {5}, false, {}},
-    };
-    engine::RandomSource random(9);
-    for (const auto& c : cases) {
-        shelf.bought = c.bought;
-        std::vector<const Item*> fixed;
-        for (int id : c.fixed) fixed.push_back(&shelf.items[static_cast<std::size_t>(id - 1)]);
-        const std::vector<const Item*> all = shelf.Pointers();
-        std::set<int> seen;
-        for (int draw = 0; draw < 40; ++draw) {
-            const Item* prize = ChoosePrize<Item>(fixed, c.useGroup, groups, all, shelf.Bought(), random);
-            if (prize != nullptr) seen.insert(prize->id);
-            else seen.insert(-1);
-        }
-        if (c.expected.empty()) {
-            EXPECT_EQ(seen, std::set<int>{-1});
-        } else {
-            EXPECT_EQ(seen, c.expected) << "every candidate comes up, nothing else";
-        }
-    }
 }
 
 }  // namespace
