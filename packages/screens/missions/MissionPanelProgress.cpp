@@ -13,6 +13,7 @@
 #include "packages/screens/missions/MissionPanel.h"
 #include "packages/screens/missions/ProgressPanels.h"
 #include "packages/screens/missions/RewardForMission.h"
+#include "packages/screens/shop/ProductsContainer.h"
 
 namespace packages::screens::missions {
 namespace {
@@ -62,8 +63,9 @@ void MissionPanelProgress::StartProgressPanel(MissionPanel& row, const rewards::
     engine::SceneObject* parent = prizePanel ? prizePanel.Get() : &Object();
     if (prize) {
         const int layer = engine::LayerMask::NameToLayer("UI");
-        _prize = rewards::PlacePreview(*prize, *parent, rewards::PreviewPlacement{ModelScale, ModelScale, {0, 0, -15}, true},
-                                       layer >= 0 ? layer : 5);
+        _prize = rewards::PlacePrize(*prize, ProductsContainer::Find(), *parent,
+                                     rewards::PreviewPlacement{ModelScale, ModelScale, {0, 0, -15}, true}, layer >= 0 ? layer : 5,
+                                     {180, 110});
     }
     if (engine::SceneObject* model = _prize.Get()) {
         const IMission* mission = Mission();

@@ -92,7 +92,8 @@ void ChestRoom::ChoosePrize() {
     }
     if (point != nullptr) {
         const int layer = engine::LayerMask::NameToLayer(_currentLayer);
-        PlacePreview(*_prize, *point, PreviewPlacement{150, 150 * ScaleMultiplier, {}, false}, layer >= 0 ? layer : 5);
+        PlacePrize(*_prize, _productContainer.Get(), *point, PreviewPlacement{150, 150 * ScaleMultiplier, {}, false},
+                   layer >= 0 ? layer : 5, {240, 150});
     }
 }
 

@@ -88,7 +88,8 @@ void SmallChest::SetDiamonds(int count) {
 void SmallChest::SetProduct(const ProductPtr& product) {
     if (!product) return;
     if (engine::SceneObject* point = SpawnPoint(_chestProductObject)) {
-        PlacePreview(*product, *point, PreviewPlacement{150, 150, {}, false}, kUILayer);
+        ChestRoom* room = GetComponentInParent<ChestRoom>();
+        PlacePrize(*product, room ? room->Catalogue() : nullptr, *point, PreviewPlacement{150, 150, {}, false}, kUILayer, {200, 90});
     }
     _prizeProduct = product;
     _prizeName = product->GroupId() + "-" + std::to_string(product->Id());
