@@ -186,7 +186,7 @@ TEST(MultiplierButtons, NoThanksAndNextGoOnWithoutAnAdAndThePlainReward) {
         final.game.Step(Seconds(2));  // the no-thanks button has appeared
         final.Press(c.button);
         final.Press(c.button);
-        final.game.Step(Seconds(4));
+        final.game.Step(Seconds(6));  // the flight, then the chest box bar
         EXPECT_TRUE(tests::AdsOf(final.game).rewarded.empty());
         EXPECT_EQ(Preferences::GetInt("Currency", -1), 50);
         EXPECT_EQ(Preferences::GetInt("Level", -1), 5);
