@@ -25,12 +25,14 @@
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
 #include "game/app/GameCommandLine.h"
+#include "game/app/ShopOpener.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
 #include "game/app/StartupScene.h"
 #include "game/content/SampleScene.h"
 #include "game/content/SandboxScene.h"
 #include "packages/screens/LunavexBasePersistentFields.h"
+#include "packages/screens/shop/ShopScreenContent.h"
 
 namespace game::app {
 namespace {
@@ -80,6 +82,9 @@ int RunGame(const GameOptions& gameOptions) {
         engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, gameOptions.startLevel);
     }
     if (gameOptions.now) engine::WallClock::SetLocal(*gameOptions.now);
+    // Before the screens scene is built: it keeps only the chosen shop content.
+    if (!gameOptions.shopScreen.empty()) packages::screens::ShopScreenContent::Choose(gameOptions.shopScreen);
+    if (gameOptions.openShop == "shelf") packages::screens::ShopScreenContent::Choose(packages::screens::ShopScreenContent::Shelf);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     } else {
@@ -117,6 +122,7 @@ int RunGame(const GameOptions& gameOptions) {
         world.Scenes().LoadSceneNow(kStartupScene);
         AutoplayBot* bot = nullptr;
         if (autoplay) bot = &world.AddSubsystem(std::make_unique<AutoplayBot>(options.autoplay, std::cout));
+        if (ShopOpener::Open open = ShopOpener::OpeningFor(gameOptions.openShop)) world.AddSubsystem(std::make_unique<ShopOpener>(std::move(open)));
 
         engine::HeadlessDriver headlessDriver;
         engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;

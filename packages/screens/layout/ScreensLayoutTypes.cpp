@@ -25,6 +25,7 @@
 #include "packages/screens/layout/LevelFlowLayoutTypes.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/native-shop/NativeShopLayoutTypes.h"
+#include "packages/screens/shop/ShopLayoutTypes.h"
 #include "packages/screens/presets/ScreenStatePreset.h"
 #include "packages/screens/presets/ScreenStateReader.h"
 #include "packages/screens/rewards/RewardsLayoutTypes.h"
@@ -308,6 +309,7 @@ void RegisterScreensLayoutTypes() {
     rewards::RegisterChestRoomLayoutTypes();
     rewards::RegisterBonusLayoutTypes();
     nativeshop::RegisterNativeShopLayoutTypes();
+    RegisterShopLayoutTypes();
 }
 
 }  // namespace packages::screens
