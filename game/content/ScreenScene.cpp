@@ -21,6 +21,7 @@
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreensLayoutTypes.h"
+#include "packages/screens/missions/MissionsLayoutTypes.h"
 
 namespace game::content {
 namespace {
@@ -100,6 +101,7 @@ void RegisterScreenLayoutTypes() {
     game::level::RegisterSprintsLayoutTypes();
     dev::RegisterDevLayoutTypes();
     l10n::RegisterL10nLayoutTypes();
+    packages::screens::missions::RegisterMissionsLayoutTypes();
     RegisterStarSounds();
     RegisterShopLayoutTypes();
 }
