@@ -25,6 +25,7 @@
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
 #include "game/app/GameCommandLine.h"
+#include "game/app/ShopOpener.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
 #include "game/app/StartupScene.h"
@@ -117,6 +118,7 @@ int RunGame(const GameOptions& gameOptions) {
         world.Scenes().LoadSceneNow(kStartupScene);
         AutoplayBot* bot = nullptr;
         if (autoplay) bot = &world.AddSubsystem(std::make_unique<AutoplayBot>(options.autoplay, std::cout));
+        if (!gameOptions.openShop.empty()) world.AddSubsystem(std::make_unique<ShopOpener>(gameOptions.openShop));
 
         engine::HeadlessDriver headlessDriver;
         engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/ui/SystemLanguage.h"
+#include "game/app/ShopOpener.h"
 #include "packages/localization/LocalizationUtility.h"
 
 namespace game::app {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kStartLevel = "--start-level";
 constexpr const char* kNow = "--now";
+constexpr const char* kOpenShop = "--open-shop";
 
 bool ParseLevel(const std::string& text, int& out) {
     const char* begin = text.data();
@@ -26,7 +28,7 @@ ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args)
     std::vector<std::string> engineArgs;
     engineArgs.reserve(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != kStartLevel && args[i] != kNow) {
+        if (args[i] != kStartLevel && args[i] != kNow && args[i] != kOpenShop) {
             engineArgs.push_back(args[i]);
             continue;
         }
@@ -42,6 +44,14 @@ ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args)
                 result.error = std::string(kNow) + " needs a local time YYYY-MM-DDTHH:MM:SS, not '" + text + "'";
                 return result;
             }
+            continue;
+        }
+        if (option == kOpenShop) {
+            if (!IsShopScreenName(text)) {
+                result.error = std::string(kOpenShop) + " needs character, shelf, native0, native1 or storage, not '" + text + "'";
+                return result;
+            }
+            result.options.openShop = text;
             continue;
         }
         if (!ParseLevel(text, result.options.startLevel)) {
@@ -67,7 +77,9 @@ std::string GameUsage(const std::string& program) {
            "                      plays levels K, K+1, ...)\n"
            "  --now YYYY-MM-DDTHH:MM:SS\n"
            "                      start the device clock at this local time (in the zone TZ names); it\n"
-           "                      then runs on\n";
+           "                      then runs on\n"
+           "  --open-shop SCREEN  open a shop screen once the start screen shows: character, shelf,\n"
+           "                      native0, native1 or storage\n";
 }
 
 std::string LanguageFallbackNote(const std::string& code) {

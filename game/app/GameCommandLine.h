@@ -14,6 +14,7 @@ struct GameOptions {
     engine::Options engine;
     int startLevel = 0;  // 0 keeps the stored level
     std::optional<engine::LocalDateTime> now;  // the device clock's start, running on from there
+    std::string openShop;  // a shop screen to open once the start screen shows; empty: none
 };
 
 struct ParsedGameCommandLine {

@@ -1,5 +1,7 @@
 #include "game/content/ScreenScene.h"
 
+#include "packages/character-shop/CharacterShopLayout.h"
+
 #include "game/content/ShopLayoutTypes.h"
 #include "engine/core/SceneObject.h"
 #include "game/l10n/GdprTermsLocalization.h"
@@ -73,6 +75,7 @@ void RegisterScreenLayoutTypes() {
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
     RegisterShopLayoutTypes();
+    packages::character_shop::RegisterCharacterShopLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {

@@ -71,7 +71,10 @@ void LunaVexScreensManager::Start() {
     _rateUsTimeTable = engine::FindObjectOfType<RateUsTimeTable>(true);
     if (auto* rateUs = _rateUsScreen.Get()) _rateUsScreenComponent = rateUs->GetComponent<RateUsScreen>();
     if (engine::SceneObject* global = engine::FindWithTag(DynamicChangeableNumber::GlobalTag, true)) {
-        _globalDiamondsObject = global;
+        // The tag is on the counting text; the shop takes the whole counter it sits in, panel and icon.
+        engine::SceneObject* counter = global;
+        while (counter->Parent() != nullptr && counter->Parent() != _reusableUI.Get()) counter = counter->Parent();
+        _globalDiamondsObject = counter->Parent() != nullptr ? counter : global;
     }
     _screenObjects.clear();
     for (const engine::Ref<engine::SceneObject>* root :
