@@ -47,7 +47,14 @@ using packages::screens::LunaVexScreensName;
 
 constexpr const char* kNextButton = "Button_NextLevel";
 constexpr const char* kNoThanksButton = "Button_NoThanks";
+constexpr const char* kNextOptionButton = "Button_GetXNext";
 constexpr const char* kTryAgainButton = "Button_TapToTryAgain";
+constexpr const char* kBonusObject = "DailyBonusScreen";
+// A player watches an ad for a reward a few times at most, and waits a little for one to load.
+constexpr int kMaxRewardTaps = 2;
+constexpr double kRewardWaitSeconds = 8;
+
+bool Shown(const engine::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 
 bool Showing(const LunaVexScreensManager* screens, const char* name) {
     const engine::SceneObject* root = screens ? screens->Root(name) : nullptr;
@@ -117,6 +124,16 @@ engine::SceneObject* VisibleConsentButton() {
 
 }  // namespace
 
+namespace {
+// A player taps only what has faded in: every canvas group above the button is nearly opaque.
+bool Opaque(const engine::SceneObject& object) {
+    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* group = at->GetComponent<engine::ui::CanvasGroup>(); group != nullptr && group->alpha < 0.9f) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool AutoplayBot::TapButton(engine::SceneObject* root, std::string_view name) {
     if (_pointerDown) {
         Up();
@@ -133,11 +150,62 @@ bool AutoplayBot::TapObject(engine::SceneObject* object) {
     if (object == nullptr || !object->ActiveInHierarchy()) return false;
     const auto* button = object->GetComponent<engine::ui::Button>();
     const auto* rect = object->GetComponent<engine::ui::RectTransform>();
-    if (button == nullptr || rect == nullptr || !button->IsInteractable()) return false;
+    if (button == nullptr || rect == nullptr || !button->IsInteractable() || !Opaque(*object)) return false;
     const engine::Rect area = rect->ScreenRect();
     const engine::Vec2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
     if (!rect->ContainsScreenPoint(centre)) return false;
     Down(centre);
+    return true;
+}
+
+bool AutoplayBot::TapRewarded(engine::SceneObject* screen, std::string_view button) {
+    const double now = engine::World::Require().Clock().unscaledTime;
+    // One ad at a time: the next try only once the last one had time to play.
+    if (_rewardTaps >= kMaxRewardTaps || now - _rewardTapTime < kRewardWaitSeconds) return false;
+    if (!TapButton(screen, button)) return false;
+    ++_rewardTaps;
+    _rewardTapTime = now;
+    return true;
+}
+
+bool AutoplayBot::PassChestBox(engine::SceneObject* box) {
+    if (TapButton(box, "Button_Next") || TapRewarded(box, "Button_GetPrize") || TapButton(box, "Button_OpenForFree")) return true;
+    // No ad to watch: a player gives the prize up.
+    if (engine::World::Require().Clock().unscaledTime - _rewardWaitStart > kRewardWaitSeconds) TapButton(box, kNoThanksButton);
+    return true;
+}
+
+bool AutoplayBot::PassRewards(const LunaVexScreensManager* screens) {
+    if (!_bonus) _bonus = engine::Find(kBonusObject);
+    engine::SceneObject* bonus = _bonus.Get();
+    engine::SceneObject* calendar = bonus ? bonus->FindChild("Calendar") : nullptr;
+    engine::SceneObject* dailyBox = bonus ? bonus->FindChild("DailyChestBox") : nullptr;
+    engine::SceneObject* box = screens ? screens->Root(LunaVexScreensName::ChestBox) : nullptr;
+    engine::SceneObject* vip = screens ? screens->Root(LunaVexScreensName::VipLevel) : nullptr;
+    engine::SceneObject* shown = Shown(calendar) ? calendar : Shown(dailyBox) ? dailyBox : Shown(box) ? box : Shown(vip) ? vip : nullptr;
+    if (shown == nullptr) {
+        _rewardTaps = 0;
+        _rewardTapTime = -kRewardWaitSeconds;
+        _rewardWaitStart = -1;
+        return false;
+    }
+    if (_rewardWaitStart < 0) _rewardWaitStart = engine::World::Require().Clock().unscaledTime;
+    if (shown == calendar) {
+        TapButton(calendar, "Button_ClaimBonus");
+    } else if (shown == vip) {
+        // The offer shows one of its variants.
+        for (int i = 0; i < vip->ChildCount(); ++i) {
+            engine::SceneObject* variant = &vip->Child(i);
+            if (!variant->ActiveSelf()) continue;
+            if (!TapRewarded(variant, "Button_Claim") &&
+                engine::World::Require().Clock().unscaledTime - _rewardWaitStart > kRewardWaitSeconds) {
+                TapButton(variant, kNoThanksButton);
+            }
+            break;
+        }
+    } else {
+        PassChestBox(shown);
+    }
     return true;
 }
 
@@ -196,6 +264,7 @@ void AutoplayBot::OnEndFrame() {
         _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;
     }
     const LunaVexScreensManager* screens = _screens.Get();
+    if (PassRewards(screens)) return;
     const bool final = Showing(screens, LunaVexScreensName::Final);
     const bool fail = Showing(screens, LunaVexScreensName::Fail);
     if (!final && !fail) _screensClear = true;
@@ -204,8 +273,9 @@ void AutoplayBot::OnEndFrame() {
         return;
     }
     if (_phase == Phase::Over && final) {
-        // A player goes on from the final screen by its next button.
-        TapButton(screens->Root(LunaVexScreensName::Final), kNextButton);
+        // A player goes on from the final screen without the ad: no thanks, or next.
+        engine::SceneObject* root = screens->Root(LunaVexScreensName::Final);
+        if (!TapButton(root, kNoThanksButton) && !TapButton(root, kNextOptionButton)) TapButton(root, kNextButton);
         return;
     }
     if (_phase != Phase::Over && _screensClear && fail) {
@@ -273,6 +343,7 @@ void AutoplayBot::BeginTry() {
     _shaft = stick ? stick->FindChild("mid") : nullptr;
     _finishZone = nullptr;
     _screens = nullptr;
+    _bonus = nullptr;
     _finishName.clear();
     _finale.Reset();
     _shop.Reset();

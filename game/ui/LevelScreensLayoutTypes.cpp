@@ -6,8 +6,8 @@
 #include "game/ui/ChangerFailScreen.h"
 #include "game/ui/ChangerMissionIcon.h"
 #include "game/ui/CustomFinalButtonsController.h"
+#include "game/ui/DailyBonusCountyDaySettings.h"
 #include "game/ui/FinalScreenCustom.h"
-#include "game/ui/GetXButtonInitializationMono.h"
 #include "game/ui/NextLevelEvent.h"
 #include "game/ui/NoThanksButton.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
@@ -27,7 +27,7 @@ void RegisterFinalScreen() {
     LayoutRegistry& registry = LayoutRegistry::Instance();
     registry.AddComponent("FinalScreenCustom", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& screen = object.AddComponent<FinalScreenCustom>();
-        screen._ChestBoxTime = std::max(0.0f, layout::Number(f, "chestBoxTime", screen._ChestBoxTime));
+        screen._ChestBoxTime = std::max(FinalScreenCustom::MinChestBoxTime, layout::Number(f, "chestBoxTime", screen._ChestBoxTime));
         using S = FinalScreenCustom;
         layout::Refer(object, f, "mainPresetRewardLoaded", screen, &S::_mainPresetRewardLoaded, build);
         layout::Refer(object, f, "mainPresetRewardNotLoaded", screen, &S::_mainPresetRewardNotLoaded, build);
@@ -36,7 +36,6 @@ void RegisterFinalScreen() {
         layout::Refer(object, f, "chestBoxPreset", screen, &S::_ChestBoxPreset, build);
         layout::Refer(object, f, "diamondMainText", screen, &S::_diamondMainText, build);
     });
-    layout::AddPlainComponent<GetXButtonInitializationMono>("GetXButtonInitializationMono");
     layout::AddPlainComponent<NextLevelEvent>("NextLevelEvent");
 }
 
@@ -51,6 +50,7 @@ void RegisterCompanions() {
     });
     layout::AddPlainComponent<ChangerFailScreen>("ChangerFailScreen");
     layout::AddPlainComponent<ChangerMissionIcon>("ChangerMissionIcon");
+    layout::AddPlainComponent<DailyBonusCountyDaySettings>("DailyBonusCountyDaySettings");
     registry.AddComponent("NoThanksButton", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& marker = object.AddComponent<NoThanksButton>();
         layout::Refer(object, f, "screenStateReader", marker, &NoThanksButton::screenStateReader, build);

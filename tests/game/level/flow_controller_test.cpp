@@ -7,7 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/hero/Control.h"
 #include "game/level/GameManager.h"
-#include "game/level/ResultStarsWrapper.h"
+#include "game/ui/ResultStarsWrapper.h"
 #include "game/hero/SwipeComponent.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/game/level/FlowScene.h"
@@ -92,9 +92,9 @@ namespace {
 // The win's report carries the stars of the level last played: none before any level earned a star.
 TEST(LevelStars, ReadAsNoneBeforeAnyLevelEarnedOneThenAsStored) {
     auto game = tests::FlowGame();
-    EXPECT_EQ(game::level::ResultStarsWrapper::GetResultLevelStars(), 0);
-    engine::Preferences::SetInt(game::level::ResultStarsWrapper::ResultLevelStarsPrefs, 2);
-    EXPECT_EQ(game::level::ResultStarsWrapper::GetResultLevelStars(), 2);
+    EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 0);
+    engine::Preferences::SetInt(game::ui::ResultStarsWrapper::ResultLevelStarsPrefs, 2);
+    EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 2);
 }
 
 }  // namespace
