@@ -2,11 +2,13 @@
 // The game as the program runs it headless, past the consent screen to the start screen, with the
 // character shop opened by its button as a player opens it.
 #include <functional>
+#include <memory>
 
 #include "engine/app/EngineSystems.h"
 #include "engine/app/TestHarness.h"
 #include "engine/core/Core.h"
 #include "engine/core/Screen.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
@@ -19,10 +21,11 @@ namespace tests {
 struct CharacterShopGame {
     engine::testkit::Harness harness;
 
-    // `before` runs on the fresh store, before the first scene reads it.
-    explicit CharacterShopGame(const std::function<void()>& before = {}) {
+    // `before` runs on the fresh store, before the first scene reads it; `device` draws (null: recorded).
+    explicit CharacterShopGame(const std::function<void()>& before = {}, std::unique_ptr<engine::RenderDevice> device = nullptr) {
         engine::Screen::SetSize(540, 960);
-        engine::InstallEngineSystems(harness.GetWorld(), {});
+        const bool drawn = device != nullptr;
+        engine::InstallEngineSystems(harness.GetWorld(), {.renderDevice = std::move(device), .headless = !drawn});
         game::app::RegisterStartupScene();
         game::content::RegisterSampleScene();
         engine::Preferences::SetInt("GDPRSigned", 1);
