@@ -97,4 +97,16 @@ TEST(LevelStars, ReadAsNoneBeforeAnyLevelEarnedOneThenAsStored) {
     EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 2);
 }
 
+// A level that earns no star must not report or show the stars an earlier level earned.
+TEST(LevelStars, ALevelStartsWithNoneWhateverAnEarlierLevelEarned) {
+    auto game = tests::FlowGame();
+    game.Step(5);
+    engine::Preferences::SetInt(game::ui::ResultStarsWrapper::ResultLevelStarsPrefs, 3);
+    game.Step(5);
+    EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 3) << "kept until the level starts";
+    game.Press().Step(3).Release().Step(5);
+    ASSERT_TRUE(game.Find<GameManager>()->GameStarted());
+    EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 0);
+}
+
 }  // namespace
