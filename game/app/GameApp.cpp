@@ -32,6 +32,7 @@
 #include "game/content/SampleScene.h"
 #include "game/content/SandboxScene.h"
 #include "packages/screens/LunavexBasePersistentFields.h"
+#include "packages/screens/shop/ShopScreenContent.h"
 
 namespace game::app {
 namespace {
@@ -81,6 +82,10 @@ int RunGame(const GameOptions& gameOptions) {
         engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, gameOptions.startLevel);
     }
     if (gameOptions.now) engine::WallClock::SetLocal(*gameOptions.now);
+    // Before the screens scene is built: it keeps only the chosen shop content.
+    if (!gameOptions.shopScreen.empty()) packages::screens::ShopScreenContent::Choose(gameOptions.shopScreen);
+    if (gameOptions.openShop == "shelf") packages::screens::ShopScreenContent::Choose(packages::screens::ShopScreenContent::Shelf);
+    if (gameOptions.openShop == "character") packages::screens::ShopScreenContent::Choose(packages::screens::ShopScreenContent::Character);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     } else {
@@ -118,7 +123,7 @@ int RunGame(const GameOptions& gameOptions) {
         world.Scenes().LoadSceneNow(kStartupScene);
         AutoplayBot* bot = nullptr;
         if (autoplay) bot = &world.AddSubsystem(std::make_unique<AutoplayBot>(options.autoplay, std::cout));
-        if (!gameOptions.openShop.empty()) world.AddSubsystem(std::make_unique<ShopOpener>(gameOptions.openShop));
+        if (ShopOpener::Open open = ShopOpener::OpeningFor(gameOptions.openShop)) world.AddSubsystem(std::make_unique<ShopOpener>(std::move(open)));
 
         engine::HeadlessDriver headlessDriver;
         engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "engine/ui/SystemLanguage.h"
-#include "game/app/ShopOpener.h"
 #include "packages/localization/LocalizationUtility.h"
 
 namespace game::app {
@@ -12,7 +11,26 @@ namespace {
 
 constexpr const char* kStartLevel = "--start-level";
 constexpr const char* kNow = "--now";
+constexpr const char* kShopScreen = "--shop-screen";
 constexpr const char* kOpenShop = "--open-shop";
+
+constexpr const char* kOpenShopValues[] = {"character", "shelf"};
+constexpr const char* kShopScreenValues[] = {"character", "shelf"};
+
+template <std::size_t N>
+bool OneOf(const std::string& value, const char* const (&values)[N]) {
+    for (const char* known : values) {
+        if (value == known) return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+std::string Listed(const char* const (&values)[N]) {
+    std::string text;
+    for (const char* known : values) text += (text.empty() ? "" : "|") + std::string(known);
+    return text;
+}
 
 bool ParseLevel(const std::string& text, int& out) {
     const char* begin = text.data();
@@ -23,12 +41,15 @@ bool ParseLevel(const std::string& text, int& out) {
 
 }  // namespace
 
+bool IsOpenShopValue(const std::string& value) { return OneOf(value, kOpenShopValues); }
+bool IsShopScreenValue(const std::string& value) { return OneOf(value, kShopScreenValues); }
+
 ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args) {
     ParsedGameCommandLine result;
     std::vector<std::string> engineArgs;
     engineArgs.reserve(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != kStartLevel && args[i] != kNow && args[i] != kOpenShop) {
+        if (args[i] != kStartLevel && args[i] != kNow && args[i] != kShopScreen && args[i] != kOpenShop) {
             engineArgs.push_back(args[i]);
             continue;
         }
@@ -38,20 +59,21 @@ ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args)
             return result;
         }
         const std::string& text = args[++i];
+        if (option == kShopScreen || option == kOpenShop) {
+            const bool open = option == kOpenShop;
+            if (open ? !IsOpenShopValue(text) : !IsShopScreenValue(text)) {
+                result.error = option + " takes " + (open ? Listed(kOpenShopValues) : Listed(kShopScreenValues)) + ", not '" + text + "'";
+                return result;
+            }
+            (open ? result.options.openShop : result.options.shopScreen) = text;
+            continue;
+        }
         if (option == kNow) {
             result.options.now = engine::WallClock::ParseLocal(text);
             if (!result.options.now) {
                 result.error = std::string(kNow) + " needs a local time YYYY-MM-DDTHH:MM:SS, not '" + text + "'";
                 return result;
             }
-            continue;
-        }
-        if (option == kOpenShop) {
-            if (!IsShopScreenName(text)) {
-                result.error = std::string(kOpenShop) + " needs character, shelf, native0, native1 or storage, not '" + text + "'";
-                return result;
-            }
-            result.options.openShop = text;
             continue;
         }
         if (!ParseLevel(text, result.options.startLevel)) {
@@ -78,8 +100,10 @@ std::string GameUsage(const std::string& program) {
            "  --now YYYY-MM-DDTHH:MM:SS\n"
            "                      start the device clock at this local time (in the zone TZ names); it\n"
            "                      then runs on\n"
-           "  --open-shop SCREEN  open a shop screen once the start screen shows: character, shelf,\n"
-           "                      native0, native1 or storage\n";
+           "  --shop-screen " + Listed(kShopScreenValues) + "\n"
+           "                      what the start screen's shop button opens (default: character)\n"
+           "  --open-shop " + Listed(kOpenShopValues) + "\n"
+           "                      open that shop screen over the start screen (for screenshots)\n";
 }
 
 std::string LanguageFallbackNote(const std::string& code) {

@@ -1,23 +1,31 @@
 #include "game/app/ShopOpener.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/LunaVexScreensName.h"
 
 namespace game::app {
 
+ShopOpener::Open ShopOpener::OpeningFor(const std::string& value) {
+    using packages::screens::LunaVexScreensManager;
+    // The shop screen shows the content chosen before the screens were built (--shop-screen).
+    if (value == "shelf" || value == "character") return [](LunaVexScreensManager& screens) { screens.ShowShopScreen(); };
+    return nullptr;
+}
+
 void ShopOpener::OnEndFrame() {
-    if (_opened) return;
-    auto* manager = engine::FindObjectOfType<packages::screens::LunaVexScreensManager>(true);
-    const engine::SceneObject* start = manager ? manager->Root("StartScreen") : nullptr;
-    _startFrames = start && start->ActiveSelf() ? _startFrames + 1 : 0;
-    if (_startFrames < SettleFrames) return;
-    _opened = true;
-    if (_screen == "character") {
-        manager->ShowShopScreen();
-    } else {
-        engine::Log::Warning("--open-shop " + _screen + ": this build opens only the character shop");
+    if (_done || !_open) return;
+    auto* screens = engine::FindObjectOfType<packages::screens::LunaVexScreensManager>();
+    const engine::SceneObject* start = screens ? screens->Root(packages::screens::LunaVexScreensName::Start) : nullptr;
+    const engine::SceneObject* shopButton = start ? start->FindDescendant("Button_Shop") : nullptr;
+    if (shopButton == nullptr || !shopButton->ActiveInHierarchy()) {
+        _framesShown = 0;
+        return;
     }
+    // Once the start screen has settled, as a player would tap the shop button.
+    if (++_framesShown < SettleFrames) return;
+    _done = true;
+    _open(*screens);
 }
 
 }  // namespace game::app

@@ -1,33 +1,31 @@
 #pragma once
-// --open-shop: once the start screen shows, opens the named shop screen, for screenshots and looks.
-#include <array>
+// Opens a shop screen over the start screen once it shows, for screenshots (--open-shop).
+#include <functional>
 #include <string>
 
 #include "engine/core/World.h"
 
-namespace game::app {
-
-// The screens --open-shop can name.
-inline bool IsShopScreenName(const std::string& name) {
-    static constexpr std::array<const char*, 5> kNames = {"character", "shelf", "native0", "native1", "storage"};
-    for (const char* known : kNames) {
-        if (name == known) return true;
-    }
-    return false;
+namespace packages::screens {
+class LunaVexScreensManager;
 }
+
+namespace game::app {
 
 class ShopOpener final : public engine::Subsystem {
 public:
-    explicit ShopOpener(std::string screen) : _screen(std::move(screen)) {}
+    using Open = std::function<void(packages::screens::LunaVexScreensManager&)>;
+
+    // The opening each --open-shop value does; null for a value nobody opens.
+    static Open OpeningFor(const std::string& value);
+
+    explicit ShopOpener(Open open) : _open(std::move(open)) {}
     void OnEndFrame() override;
-    bool Opened() const { return _opened; }
 
 private:
-    // The start screen settles (its pop-ups come and go) before the shop opens over it.
-    static constexpr int SettleFrames = 90;
-    std::string _screen;
-    int _startFrames = 0;
-    bool _opened = false;
+    static constexpr int SettleFrames = 30;
+    Open _open;
+    bool _done = false;
+    int _framesShown = 0;
 };
 
 }  // namespace game::app
