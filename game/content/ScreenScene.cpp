@@ -21,6 +21,7 @@
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreensLayoutTypes.h"
+#include "packages/screens/missions/MissionsLayoutTypes.h"
 
 namespace game::content {
 namespace {
@@ -98,6 +99,7 @@ void RegisterScreenLayoutTypes() {
     registered = true;
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
+    packages::screens::missions::RegisterMissionsLayoutTypes();
     RegisterStarSounds();
     RegisterShopLayoutTypes();
     packages::character_shop::RegisterCharacterShopLayoutTypes();
