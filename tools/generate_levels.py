@@ -29,6 +29,10 @@ ORDINARY = {
 }
 # The first caged hostage comes this early; the chest-room key first comes here.
 FIRST_HOSTAGE = 1
+# The rotor blades come in at fixed levels, after the draw, so the other levels stay as they were drawn.
+ROTOR = "RB"
+ROTOR_FIRST = 16
+ROTOR_EVERY = 9
 CRYSTAL = ["C1", "C2", "C3", "C4"]
 CRYSTAL_GAP = "C5"
 THEMES = 4
@@ -68,6 +72,11 @@ def ordinary_level(index, rng):
         if keyed:
             k = rng.choice(keyed)
             out[k] = out[k] + "*"
+    if index >= ROTOR_FIRST and (index - ROTOR_FIRST) % ROTOR_EVERY == 0:
+        at = len(out) // 2
+        while at < len(out) and out[at].startswith("G"):
+            at += 1  # never between a gap's run-up and the gap
+        out[at:at] = [ROTOR, "F16"]  # road to land on where the rotor lets go
     return out
 
 

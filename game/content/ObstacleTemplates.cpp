@@ -20,6 +20,7 @@
 #include "game/obstacles/CageAnimationEventMono.h"
 #include "game/obstacles/CrushPlatform.h"
 #include "game/obstacles/ElevatorCalling.h"
+#include "game/obstacles/FlyPlayer.h"
 #include "game/obstacles/EnemyKill.h"
 #include "game/obstacles/FullCutedObstacle.h"
 #include "game/obstacles/HingeJointFix.h"
@@ -46,6 +47,9 @@ using engine::AnimatorController;
 using engine::AnimatorTransition;
 using engine::PrimitiveType;
 using engine::Vec3;
+
+constexpr float RotorHubHeight = 7;
+constexpr float RotorThrow = 6;  // how far forward of the hub the hero is let go
 
 struct Palette {
     engine::MaterialPtr metal = Lit("ObstacleMetal", {0.45f, 0.47f, 0.52f, 1});
@@ -519,6 +523,49 @@ void BuildScrew(engine::SceneObject& root) {
     screw.AddComponent<engine::Animator>(ScrewController());
 }
 
+
+// --- rotor blades ---
+
+// Two turns with the hero held at the hub, then the hub's catch swings it out forward and lets go.
+std::shared_ptr<const AnimatorController> RotorController() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        auto idle = std::make_shared<AnimationClip>("Idle", true);
+        idle->Rotation("Hub/Blades", {{0, {0, 0, 0}}, {2.0f, {0, 0, -180}}, {4.0f, {0, 0, -360}}});
+        auto spin = std::make_shared<AnimationClip>("Spin");
+        spin->Rotation("Hub", {{0, {0, 0, 0}}, {1.0f, {0, 0, -360}}, {2.0f, {0, 0, -720}}});
+        spin->Position("Hub/DotMove", {{0, {0, 0, 0}}, {2.0f, {0, 0, 0}}, {2.6f, {RotorThrow, 0, 0}}});
+        spin->Event(2.6f, "FinishMove");
+        auto c = Controller();
+        c->AddTrigger("Start");
+        c->AddState("Idle", idle).AddState("Spin", spin);
+        c->AddTransition(AnimatorTransition::When("Idle", "Spin", {AnimatorCondition::If("Start")}));
+        return c;
+    }();
+    return controller;
+}
+
+void BuildRotor(engine::SceneObject& root) {
+    const float length = 16;
+    AddSegment(root, length);
+    AddKeyPoint(root, {length - 1.5f, 1, 0});
+    // The catch zone reaches from the road to high above it: a hero riding past the mast is caught.
+    engine::SceneObject& rotor = root.CreateChild("Rotor");
+    rotor.SetLocalPosition({6, RotorHubHeight, 0});
+    rotor.AddComponent<engine::BoxCollider>(Vec3{3, 2 * RotorHubHeight - 1, 4}).SetTrigger(true);
+    Visual(rotor, "Mast", PrimitiveType::Cube, {0, -RotorHubHeight / 2, 2.2f}, {0.6f, RotorHubHeight, 0.6f}, Colours().metal);
+    Visual(rotor, "Foot", PrimitiveType::Cube, {0, -RotorHubHeight + 0.15f, 2.2f}, {2.4f, 0.3f, 2.4f}, Colours().dark);
+    engine::SceneObject& hub = rotor.CreateChild("Hub");
+    Visual(hub, "Cap", PrimitiveType::Cylinder, {0, 0, 1.6f}, {1.4f, 0.4f, 1.4f}, Colours().red).SetLocalEulerAngles({90, 0, 0});
+    // Idling turns only the blades, so a caught hero keeps its place relative to the hub.
+    engine::SceneObject& blades = hub.CreateChild("Blades");
+    for (const float angle : {0.0f, 90.0f}) {
+        Visual(blades, "Blade", PrimitiveType::Cube, {0, 0, 1.9f}, {9, 0.35f, 0.5f}, Colours().yellow).SetLocalEulerAngles({0, 0, angle});
+    }
+    hub.CreateChild(obstacles::FlyPlayer::DotMoveName);
+    rotor.AddComponent<engine::Animator>(RotorController());
+    rotor.AddComponent<obstacles::FlyPlayer>();
+}
+
 }  // namespace
 
 const std::vector<ObstacleTemplate>& InteractiveObstacleTemplates() {
@@ -537,6 +584,7 @@ const std::vector<ObstacleTemplate>& InteractiveObstacleTemplates() {
         {Info("Crush-Bridge-CR", "CR", 14, 2), BuildCrushBridge},
         {Info("Elevator-Lift-EL", "EL", 12, 0), BuildElevator},
         {Info("Screw-Barrier-SC", "SC", 12, 2), BuildScrew},
+        {Info("Rotor-Blades-RB", "RB", 16, 2), BuildRotor},
     };
     return templates;
 }

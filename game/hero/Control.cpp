@@ -197,7 +197,9 @@ engine::Routine Control::SetForce() {
 engine::Routine Control::CheckFinish() {
     co_await engine::Seconds(EndOfFallDelay);
     while (!StaticCheck()) co_await engine::NextFixedStep();
-    FreeIt();
+    // A hero taken over during the fall (held by rotor blades with its control off) was freed by the
+    // taker, who lets it go again later.
+    if (Enabled()) FreeIt();
     _startTap = true;
 }
 

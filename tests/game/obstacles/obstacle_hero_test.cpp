@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/ParticleSystem.h"
+#include "game/content/ObstacleTemplates.h"
+#include "game/obstacles/ObstacleAnimationEvents.h"
 #include "game/hero/Control.h"
 #include "game/hero/ReturningPlayerToGame.h"
 #include "game/obstacles/FailMovePlatform.h"
@@ -83,6 +85,47 @@ TEST(FlyPlayer, HoldsTheHeroAtTheCentreWhileTheBladesSpinAndLetsGoAtTheEnd) {
     EXPECT_TRUE(Hero().GetComponent<engine::RigidBody>()->IsDynamic());
     EXPECT_TRUE(Control::Instance->Enabled());
     EXPECT_FALSE(catcher.GetComponent<engine::BoxCollider>()->Enabled());
+}
+
+// The authored rotor catches a hero riding its blade: its spin clip's end event reaches the catcher,
+// the end of the blade's fall does not take the hero back meanwhile, and the hero, carried two turns
+// and thrown forward, plays on from the road beyond.
+TEST(FlyPlayer, TheRotorTemplateCarriesARidingHeroForwardAndLetsGo) {
+    auto game = tests::ObstacleGame(
+        [] {
+            game::obstacles::RegisterObstacleAnimationEvents();
+            for (const auto& t : game::content::InteractiveObstacleTemplates()) {
+                if (t.info.id != "RB") continue;
+                engine::SceneObject& root = engine::CreateObject(t.info.name);
+                t.build(root);
+                root.SetPosition({150, 0, 0});
+            }
+        },
+        {.hero = true});
+    Settle(game);
+    auto* fly = game.Find<game::obstacles::FlyPlayer>();
+    ASSERT_NE(fly, nullptr);
+    game.Harness().Press();
+    game.Step(40);
+    game.Harness().Release();
+    game.Step(6);
+    const engine::Vec3 riding = Hero().Position();
+    ASSERT_GT(riding.y, 3.0f) << "up on the blade";
+    game.Find("Rotor-Blades-RB")->SetPosition(riding + engine::Vec3{-6, -7, 0});  // the hub where the hero rides
+    ASSERT_TRUE(game.RunUntil([&] { return fly->Carrying(); }, 10));
+    const engine::Vec3 caught = Hero().Position();
+    EXPECT_FALSE(Control::Instance->Enabled());
+    ASSERT_TRUE(game.RunUntil([&] { return !fly->Carrying(); }, 60 * 4)) << "the spin ends and lets go";
+    EXPECT_EQ(Hero().Parent(), nullptr);
+    EXPECT_TRUE(Control::Instance->Enabled());
+    EXPECT_TRUE(Hero().GetComponent<engine::RigidBody>()->IsDynamic());
+    EXPECT_NEAR(Hero().Position().x, caught.x + 6, 0.6f) << "two full turns, then thrown forward";
+    EXPECT_NEAR(Hero().Position().y, caught.y, 0.6f) << "held all the while";
+    ASSERT_TRUE(game.RunUntil([] { return Control::Instance->Floored(); }, 180)) << "lands on the road";
+    game.Step(10);
+    game.Harness().Press();
+    EXPECT_TRUE(game.RunUntil([] { return Control::Instance->IsGrowing(); }, 60)) << "and grows a new blade";
+    game.Harness().Release();
 }
 
 TEST(MovingPlatformRide, TheHeroRidesRemembersTheRespawnPointAndIsLetOffAtTheEnd) {
