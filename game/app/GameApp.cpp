@@ -24,6 +24,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
+#include "game/app/ShopOpener.h"
 #include "game/app/GameCommandLine.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
@@ -79,6 +80,7 @@ int RunGame(const GameOptions& gameOptions) {
     if (gameOptions.startLevel > 0) {
         engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, gameOptions.startLevel);
     }
+    if (ShopOpener::Handles(gameOptions.openShop)) ShopOpener::Prepare(gameOptions.openShop, gameOptions.startLevel > 0);
     if (gameOptions.now) engine::WallClock::SetLocal(*gameOptions.now);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
@@ -117,6 +119,7 @@ int RunGame(const GameOptions& gameOptions) {
         world.Scenes().LoadSceneNow(kStartupScene);
         AutoplayBot* bot = nullptr;
         if (autoplay) bot = &world.AddSubsystem(std::make_unique<AutoplayBot>(options.autoplay, std::cout));
+        if (ShopOpener::Handles(gameOptions.openShop)) world.AddSubsystem(std::make_unique<ShopOpener>(gameOptions.openShop));
 
         engine::HeadlessDriver headlessDriver;
         engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;

@@ -11,6 +11,14 @@ namespace {
 
 constexpr const char* kStartLevel = "--start-level";
 constexpr const char* kNow = "--now";
+constexpr const char* kOpenShop = "--open-shop";
+
+bool KnownShop(const std::string& text) {
+    for (const char* value : OpenShopValues) {
+        if (text == value) return true;
+    }
+    return false;
+}
 
 bool ParseLevel(const std::string& text, int& out) {
     const char* begin = text.data();
@@ -26,7 +34,7 @@ ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args)
     std::vector<std::string> engineArgs;
     engineArgs.reserve(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != kStartLevel && args[i] != kNow) {
+        if (args[i] != kStartLevel && args[i] != kNow && args[i] != kOpenShop) {
             engineArgs.push_back(args[i]);
             continue;
         }
@@ -36,6 +44,16 @@ ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args)
             return result;
         }
         const std::string& text = args[++i];
+        if (option == kOpenShop) {
+            if (!KnownShop(text)) {
+                std::string known;
+                for (const char* value : OpenShopValues) known += std::string(known.empty() ? "" : "|") + value;
+                result.error = std::string(kOpenShop) + " needs one of " + known + ", not '" + text + "'";
+                return result;
+            }
+            result.options.openShop = text;
+            continue;
+        }
         if (option == kNow) {
             result.options.now = engine::WallClock::ParseLocal(text);
             if (!result.options.now) {
@@ -67,7 +85,9 @@ std::string GameUsage(const std::string& program) {
            "                      plays levels K, K+1, ...)\n"
            "  --now YYYY-MM-DDTHH:MM:SS\n"
            "                      start the device clock at this local time (in the zone TZ names); it\n"
-           "                      then runs on\n";
+           "                      then runs on\n"
+           "  --open-shop NAME    open a shop screen once the level stands, for a look at it: native0 (the\n"
+           "                      in-level shop's offers), native1 (its cases), storage (its blades)\n";
 }
 
 std::string LanguageFallbackNote(const std::string& code) {

@@ -14,7 +14,11 @@ struct GameOptions {
     engine::Options engine;
     int startLevel = 0;  // 0 keeps the stored level
     std::optional<engine::LocalDateTime> now;  // the device clock's start, running on from there
+    std::string openShop;  // a shop screen to open for a look at it; empty: none
 };
+
+// The shop screens --open-shop can open.
+inline constexpr const char* OpenShopValues[] = {"native0", "native1", "storage"};
 
 struct ParsedGameCommandLine {
     GameOptions options;
