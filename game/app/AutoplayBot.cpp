@@ -91,6 +91,19 @@ void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
     }
 }
 
+// The first element of that name that a player can see under root: a screen may hold several
+// variants of one layout, only one of them shown.
+engine::SceneObject* VisibleDescendant(engine::SceneObject* root, std::string_view name) {
+    if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        engine::SceneObject& child = root->Child(i);
+        if (!child.ActiveSelf()) continue;
+        if (child.Name() == name) return &child;
+        if (engine::SceneObject* found = VisibleDescendant(&child, name)) return found;
+    }
+    return nullptr;
+}
+
 // The consent screen's Play, while the consent screen can be seen.
 engine::SceneObject* VisibleConsentButton() {
     engine::SceneObject* consent = engine::Find(LunaVexScreensName::GDPR);
@@ -109,7 +122,7 @@ bool AutoplayBot::TapButton(engine::SceneObject* root, std::string_view name) {
         Up();
         return true;
     }
-    return TapObject(root ? root->FindDescendant(name) : nullptr);
+    return TapObject(VisibleDescendant(root, name));
 }
 
 bool AutoplayBot::TapObject(engine::SceneObject* object) {

@@ -3,6 +3,7 @@
 #include "game/content/ShopLayoutTypes.h"
 #include "engine/core/SceneObject.h"
 #include "game/l10n/GdprTermsLocalization.h"
+#include "game/hero/CustomReloadScene.h"
 #include "game/hero/ReturnButton.h"
 #include "game/level/CustomLevelLoader.h"
 #include "game/level/SprintsLayoutTypes.h"
@@ -47,6 +48,12 @@ void RegisterGameTypes() {
     });
     registry.AddComponent("ReturnButton", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
         object.AddComponent<level::ReturnButton>();
+    });
+    registry.AddComponent("CustomReloadScene", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
+        object.AddComponent<level::CustomReloadScene>();
+    });
+    registry.AddMethod("CustomReloadScene.ReloadSceneForRewarded", [](engine::SceneObject& target, const std::string&) {
+        if (auto* reload = target.GetComponent<level::CustomReloadScene>()) reload->ReloadSceneForRewarded();
     });
     registry.AddComponent("GdprTermsLocalization", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
         object.AddComponent<l10n::GdprTermsLocalization>();

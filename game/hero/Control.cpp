@@ -212,6 +212,8 @@ bool Control::StaticCheck() {
 
 void Control::FreeIt() {
     Object().SetParent(nullptr);
+    // The hero rode tilted with the blade; its rotation is frozen, so it would lie so for good.
+    Object().SetRotation(engine::Quat::Identity());
     _heroRigidbody->SetKinematic(false);
     CreateGarbage(_bladeBuilder->Object());
     _stickController->ChangeRigidbodyKinematic(true);

@@ -14,6 +14,7 @@
 #include "engine/core/Template.h"
 #include "game/level/LevelComposition.h"
 #include "game/level/LevelLoader.h"
+#include "game/ui/ILevelMap.h"
 #include "packages/screens/BaseScreenController.h"
 
 namespace packages::remoteconfig {
@@ -31,7 +32,7 @@ namespace game::level {
 class MapSegment;
 class WorldChose;
 
-class MapBuilder final : public packages::screens::BaseScreenController {
+class MapBuilder final : public packages::screens::BaseScreenController, public ui::ILevelMap {
 public:
     static constexpr float GroundButtDeltaScale = 56;
     static constexpr int stepForNextShopFinishLevel = 7;
@@ -46,8 +47,8 @@ public:
     void Awake() override;
     void Start() override;
 
-    int CurrentLevel() const;
-    bool isCrystalLevel() const { return CurrentLevel() % stepForNextCrystalLevel == 0; }
+    int CurrentLevel() const override;
+    bool isCrystalLevel() const override { return CurrentLevel() % stepForNextCrystalLevel == 0; }
     static bool CheckCrystalLevelIndex(int levelIndex) { return levelIndex % stepForNextCrystalLevel == 0; }
     bool CheckShopFinishLevelIndex(int levelIndex) const;
     int WorldId() const;

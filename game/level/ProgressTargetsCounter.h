@@ -10,6 +10,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
+#include "game/ui/ISprintImages.h"
 #include "packages/screens/IBaseGameWrapper.h"
 #include "packages/screens/BaseScreenController.h"
 
@@ -29,7 +30,7 @@ struct SprintMath {
     static std::string Problem(const std::vector<int>& lengths);
 };
 
-class ProgressTargetsCounter : public packages::screens::BaseScreenController {
+class ProgressTargetsCounter : public packages::screens::BaseScreenController, public ui::ISprintImages {
 public:
     static constexpr const char* SprintField = "Sprint";
     static constexpr const char* SprintCountField = "SprintCount";
@@ -43,7 +44,7 @@ public:
     int LevelsInSprint() const;
     int CurrentLevelInSprint() const;
     bool ShowBar() const;
-    std::optional<engine::ui::Sprite> FirstImage() const { return ImageAt(_firstImages); }
+    std::optional<engine::ui::Sprite> FirstImage() const override { return ImageAt(_firstImages); }
     std::optional<engine::ui::Sprite> TargetImage() const { return ImageAt(_targetImages); }
     bool IsItLastLevelInSprint() const;
     // Moves the stored sprint one on and updates again.

@@ -20,15 +20,12 @@
 namespace game::ui {
 namespace {
 using packages::screens::DynamicChangeableNumber;
+using Payout = packages::screens::FinalScreenPayout;
 using packages::screens::missions::IMissionsContainer;
 using packages::screens::missions::MissionType;
 
 void ReportMission(MissionType type, int amount) {
     if (auto* missions = IMissionsContainer::Instance.Get()) missions->SetValue(static_cast<int>(type), amount);
-}
-
-void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
-    if (auto* o = object.Get()) o->SetActive(active);
 }
 }  // namespace
 
@@ -93,7 +90,7 @@ void FinalScreenCustom::GetXClicked() {
     if (auto* manager = ScenManager(); manager && manager->AdsManager()) {
         const engine::Ref<FinalScreenCustom> self = Self<FinalScreenCustom>();
         manager->AdsManager()->ShowRewarded(
-            RewardedPlacement,
+            Payout::RewardedPlacement,
             [self] {
                 FinalScreenCustom* screen = self.Get();
                 if (screen == nullptr || screen->_multiplied || screen->_nextStarted) return;
@@ -125,13 +122,7 @@ engine::Routine FinalScreenCustom::RewardRoutine(int multiplier) {
     const int old = _diamondResult;
     _diamondResult = packages::screens::SaturatingMultiply(old, multiplier);
     if (auto* analytics = _analytics.Get()) analytics->RewardIncreased(Level(), _diamondResult);
-    if (auto* flight = _diamondFlight.Get()) {
-        flight->SetDiamonds(FlightIcons(_diamondResult));
-        flight->SetDiamondPosOnCircle(_particlesRange.x, _particlesRange.y);
-        const engine::Vec3 target = _diamondResultText ? flight->PositionOf(_diamondResultText->Object()) : engine::Vec3{};
-        flight->RunDiamondsFromPoint(target, 0.15f, 1.0f, true, 0, 0, 0);
-    }
-    if (auto* number = _diamondResultText.Get()) number->SetDeltaNumber(0.6f, 0.6f, _diamondResult - old, true);
+    Payout::FlyIncrease(_diamondFlight.Get(), _diamondResultText.Get(), _diamondResult, _particlesRange, _diamondResult - old);
     co_await engine::Seconds(1.0f);
 }
 
@@ -159,29 +150,15 @@ engine::Routine FinalScreenCustom::NextSequence() {
         engine::Log::Error("FinalScreenCustom: no game state; the reward and the level advance are not stored");
     }
     ReportMission(MissionType::DiamondsEarned, _diamondResult);
-    auto* flight = _diamondFlight.Get();
-    if (flight != nullptr) {
-        flight->SetDiamonds(FlightIcons(_diamondResult));
-        flight->RunDiamondsFromPoint({}, 0.05f, 0.5f, false, 0, 0, 0);
-    }
+    Payout::Scatter(_diamondFlight.Get(), _diamondResult);
     co_await engine::Seconds(0.5f);
-    if (auto* counter = _diamondMainText.Get()) {
-        if (auto* f = _diamondFlight.Get()) f->RunDiamondsFromPoint(f->PositionOf(counter->Object()), 0.1f, 0.5f, true, 0, 0, 0);
-        counter->SetDeltaNumber(0.5f, 0.7f, _diamondResult, false);
-    }
+    Payout::FlyHome(_diamondFlight.Get(), _diamondMainText.Get(), _diamondResult);
     co_await engine::Seconds(2.0f);
     if (_ChestBoxPreset) {
         SetActive(_ChestBoxPreset, true);
         co_await engine::Seconds(_ChestBoxTime);
     }
-    wrapper = BaseWrapper();
-    if (wrapper != nullptr && wrapper->GetChestRoomKeysAmount() >= ChestRoomKeysNeeded) {
-        if (auto* manager = ScenManager()) manager->ShowChestRoom();
-    } else if (auto* loader = LevelLoader()) {
-        loader->ReloadScene(WinPlacement);
-    } else {
-        engine::Log::Error("FinalScreenCustom: no level loader to go on to the next level");
-    }
+    Payout::MoveOn(*this);
 }
 
 }  // namespace game::ui

@@ -2,13 +2,12 @@
 // The game's won-level screen: shows the level's reward, multiplies it once through a rewarded ad,
 // and on "next" banks it with the level advance, reports the daily missions, flies the diamonds to the
 // global counter and moves on to the next level or the chest room. The next sequence runs once.
-#include <algorithm>
-
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "packages/screens/BaseScreenController.h"
+#include "packages/screens/FinalScreenPayout.h"
 #include "packages/screens/IFinalScreen.h"
 
 namespace engine::ui {
@@ -28,11 +27,8 @@ class GetXButtonInitializationMono;
 
 class FinalScreenCustom : public packages::screens::BaseScreenController, public packages::screens::IFinalScreen {
 public:
-    static constexpr int MaxParticlesOnScreen = 80;
-    static constexpr const char* WinPlacement = "level_win";
-    static constexpr const char* RewardedPlacement = "level_win_rkvp";
+    static constexpr int MaxParticlesOnScreen = packages::screens::FinalScreenPayout::MaxParticlesOnScreen;
     static constexpr float PresetSwitchDelay = 3.0f;
-    static constexpr int ChestRoomKeysNeeded = 3;
 
     void Start() override;
     void OnDisable() override;
@@ -51,7 +47,7 @@ public:
     packages::screens::IFinalScreen* IFinalScreen() const { return _iFinalScreen; }
     engine::SceneObject* MainPreset() const { return _mainPreset.Get(); }
     // Icons in one flight for a reward.
-    static int FlightIcons(int reward) { return std::clamp(reward, 0, MaxParticlesOnScreen); }
+    static int FlightIcons(int reward) { return packages::screens::FinalScreenPayout::FlightIcons(reward); }
 
     // Set by the scene.
     engine::Ref<packages::screens::DynamicChangeableNumber> _diamondMainText;
@@ -69,6 +65,9 @@ private:
     engine::Routine PresetSwitch();
     void SetButtonsInteractable(bool interactable);
     int Level();
+    static void SetActive(const engine::Ref<engine::SceneObject>& object, bool active) {
+        packages::screens::FinalScreenPayout::SetActive(object.Get(), active);
+    }
 
     engine::Vec2 _particlesRange{1000, 2000};
     packages::screens::IFinalScreen* _iFinalScreen = nullptr;

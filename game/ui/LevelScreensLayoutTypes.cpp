@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "game/ui/ChangerFailScreen.h"
+#include "game/ui/ChangerMissionIcon.h"
+#include "game/ui/CustomFinalButtonsController.h"
 #include "game/ui/FinalScreenCustom.h"
 #include "game/ui/GetXButtonInitializationMono.h"
 #include "game/ui/NextLevelEvent.h"
+#include "game/ui/NoThanksButton.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
+#include "packages/screens/layout/LayoutRefer.h"
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 
@@ -18,40 +23,38 @@ using packages::screens::LayoutBuild;
 using packages::screens::LayoutRegistry;
 namespace layout = packages::screens::layout;
 
-// An object field: set to the object at the path `key` once the layout is built.
-template <typename T>
-void ReferObject(SceneObject& object, const Json& fields, const char* key, T& component, engine::Ref<SceneObject> T::*field,
-                 LayoutBuild& build) {
-    const std::string path = layout::Text(fields, key);
-    if (path.empty()) return;
-    const engine::Ref<T> ref(&component);
-    build.Reference(object, path, [ref, field](SceneObject* target) {
-        if (ref && target) ref.Get()->*field = target;
-    });
-}
-
 void RegisterFinalScreen() {
     LayoutRegistry& registry = LayoutRegistry::Instance();
     registry.AddComponent("FinalScreenCustom", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& screen = object.AddComponent<FinalScreenCustom>();
         screen._ChestBoxTime = std::max(0.0f, layout::Number(f, "chestBoxTime", screen._ChestBoxTime));
         using S = FinalScreenCustom;
-        ReferObject(object, f, "mainPresetRewardLoaded", screen, &S::_mainPresetRewardLoaded, build);
-        ReferObject(object, f, "mainPresetRewardNotLoaded", screen, &S::_mainPresetRewardNotLoaded, build);
-        ReferObject(object, f, "rewardedClickedPreset", screen, &S::_RewardedClickedPreset, build);
-        ReferObject(object, f, "nextLevelClickedPreset", screen, &S::_NextLevelClickedPreset, build);
-        ReferObject(object, f, "chestBoxPreset", screen, &S::_ChestBoxPreset, build);
-        if (const std::string path = layout::Text(f, "diamondMainText"); !path.empty()) {
-            const engine::Ref<S> ref(&screen);
-            build.Reference(object, path, [ref](SceneObject* target) {
-                if (ref && target) ref->_diamondMainText = target->GetComponent<packages::screens::DynamicChangeableNumber>();
-            });
-        }
+        layout::Refer(object, f, "mainPresetRewardLoaded", screen, &S::_mainPresetRewardLoaded, build);
+        layout::Refer(object, f, "mainPresetRewardNotLoaded", screen, &S::_mainPresetRewardNotLoaded, build);
+        layout::Refer(object, f, "rewardedClickedPreset", screen, &S::_RewardedClickedPreset, build);
+        layout::Refer(object, f, "nextLevelClickedPreset", screen, &S::_NextLevelClickedPreset, build);
+        layout::Refer(object, f, "chestBoxPreset", screen, &S::_ChestBoxPreset, build);
+        layout::Refer(object, f, "diamondMainText", screen, &S::_diamondMainText, build);
     });
-    registry.AddComponent("GetXButtonInitializationMono", [](SceneObject& object, const Json&, LayoutBuild&) {
-        object.AddComponent<GetXButtonInitializationMono>();
+    layout::AddPlainComponent<GetXButtonInitializationMono>("GetXButtonInitializationMono");
+    layout::AddPlainComponent<NextLevelEvent>("NextLevelEvent");
+}
+
+void RegisterCompanions() {
+    LayoutRegistry& registry = LayoutRegistry::Instance();
+    registry.AddComponent("CustomFinalButtonsController", [](SceneObject& object, const Json& f, LayoutBuild& build) {
+        auto& controller = object.AddComponent<CustomFinalButtonsController>();
+        controller.delayButtonsShow = std::max(0.0f, layout::Number(f, "delayButtonsShow", controller.delayButtonsShow));
+        using C = CustomFinalButtonsController;
+        layout::Refer(object, f, "defaultButtonRestart", controller, &C::defaultButtonRestart, build);
+        layout::Refer(object, f, "rewardButtonRestart", controller, &C::rewardButtonRestart, build);
     });
-    registry.AddComponent("NextLevelEvent", [](SceneObject& object, const Json&, LayoutBuild&) { object.AddComponent<NextLevelEvent>(); });
+    layout::AddPlainComponent<ChangerFailScreen>("ChangerFailScreen");
+    layout::AddPlainComponent<ChangerMissionIcon>("ChangerMissionIcon");
+    registry.AddComponent("NoThanksButton", [](SceneObject& object, const Json& f, LayoutBuild& build) {
+        auto& marker = object.AddComponent<NoThanksButton>();
+        layout::Refer(object, f, "screenStateReader", marker, &NoThanksButton::screenStateReader, build);
+    });
 }
 }  // namespace
 
@@ -60,6 +63,7 @@ void RegisterLevelScreensLayoutTypes() {
     if (registered) return;
     registered = true;
     RegisterFinalScreen();
+    RegisterCompanions();
 }
 
 }  // namespace game::ui

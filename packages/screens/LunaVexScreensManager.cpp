@@ -168,7 +168,8 @@ engine::Routine LunaVexScreensManager::HideRoutine(engine::Ref<engine::SceneObje
             }
         }
     }
-    co_await engine::Seconds(HideDelay);
+    // Real seconds: a paused game (time scale 0) must still be able to close its pause screen.
+    co_await engine::UnscaledSeconds(HideDelay);
     if (engine::SceneObject* object = root.Get()) object->SetActive(false);
     std::erase_if(_pendingHides, [&](const engine::Ref<engine::SceneObject>& r) { return r == root; });
 }

@@ -113,6 +113,66 @@ Pixels Gear(int size) {
     return p;
 }
 
+// A five-pointed star, point up.
+Pixels Star(int size) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    const float outer = half - 2, inner = outer * 0.45f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - half, dy = y + 0.5f - half;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            // Angle from the top, folded into one point's half-sector (36 degrees).
+            float a = std::atan2(dx, dy);
+            const float sector = std::numbers::pi_v<float> / 5;
+            a = std::abs(std::fmod(std::abs(a) + sector, 2 * sector) - sector);
+            // The point's edge runs straight from the tip (angle 0, outer) to the notch (sector, inner).
+            const float tx = 0, ty = outer, nx = inner * std::sin(sector), ny = inner * std::cos(sector);
+            const float px = r * std::sin(a), py = r * std::cos(a);
+            const float ex = nx - tx, ey = ny - ty;
+            const float cross = (px - tx) * ey - (py - ty) * ex;
+            const float distance = cross / std::sqrt(ex * ex + ey * ey);
+            p.Set(x, y, 1, 1, 1, Coverage(-distance));
+        }
+    }
+    return p;
+}
+
+// Two upright bars.
+Pixels PauseBars(int size) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = std::abs(x + 0.5f - half) - size * 0.17f, dy = y + 0.5f - half;
+            p.Set(x, y, 1, 1, 1, Coverage(RoundedDistance(dx, dy, size * 0.09f, size * 0.36f, size * 0.05f)));
+        }
+    }
+    return p;
+}
+
+// A ring open at the top right with an arrow head: "again".
+Pixels Restart(int size) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    const float radius = half * 0.62f, thickness = half * 0.16f;
+    const float pi = std::numbers::pi_v<float>;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - half, dy = y + 0.5f - half;
+            const float angle = std::atan2(dy, dx);  // 0 right, pi/2 top
+            float a = 0;
+            if (!(angle > 0.1f && angle < pi / 2)) a = Coverage(std::abs(std::sqrt(dx * dx + dy * dy) - radius) - thickness);
+            // Arrow head at the ring's end on the right, pointing up.
+            const float hx = dx - radius, hy = dy - 0.1f * radius;
+            const float headHalf = thickness * 2.4f;
+            if (hy >= 0 && hy <= headHalf * 1.2f && std::abs(hx) <= headHalf * (1 - hy / (headHalf * 1.2f))) a = 1;
+            p.Set(x, y, 1, 1, 1, a);
+        }
+    }
+    return p;
+}
+
 // Distance from a point to the segment a-b.
 float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
     const float vx = bx - ax, vy = by - ay;
@@ -196,6 +256,9 @@ const std::vector<Recipe>& Recipes() {
         {"circle", [] { return Circle(128); }, {0, 0, 0, 0}, false},
         {"diamond", [] { return Diamond(128); }, {0, 0, 0, 0}, false},
         {"gear", [] { return Gear(128); }, {0, 0, 0, 0}, false},
+        {"star", [] { return Star(128); }, {0, 0, 0, 0}, false},
+        {"pause", [] { return PauseBars(128); }, {0, 0, 0, 0}, false},
+        {"restart", [] { return Restart(128); }, {0, 0, 0, 0}, false},
         {"check", [] { return Check(128); }, {0, 0, 0, 0}, false},
         {"lock", [] { return Lock(128); }, {0, 0, 0, 0}, false},
         {"play", [] { return Play(128); }, {0, 0, 0, 0}, false},

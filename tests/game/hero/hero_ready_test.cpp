@@ -36,4 +36,24 @@ TEST(ReadyMarker, ShowsOnEveryFrameWhileTheFreedHeroStandsReady) {
     EXPECT_FALSE(Stick::Instance->CanDriveIn);
 }
 
+// The hero rides the top of its blade tilted with it; once set free it stands upright again, so the
+// next blade grows straight up from its feet.
+TEST(ReadyMarker, TheFreedHeroStandsUprightOnItsFeet) {
+    auto game = tests::HeroGame();
+    ASSERT_TRUE(game.RunUntil([] { return Control::Instance->Floored() && !Control::Instance->IsGrowing(); }, 240));
+    game.Step(30);
+    game.Press().Step(20).Release();
+    bool tilted = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            const engine::Vec3 up = Control::Instance->Object().Rotation() * engine::Vec3{0, 1, 0};
+            tilted = tilted || up.y < 0.9f;
+            return tilted && Control::Instance->Object().Parent() == nullptr;
+        },
+        600));
+    game.Step(10);
+    const engine::Vec3 up = Control::Instance->Object().Rotation() * engine::Vec3{0, 1, 0};
+    EXPECT_GT(up.y, 0.99f) << "up is (" << up.x << ", " << up.y << ", " << up.z << ")";
+}
+
 }  // namespace

@@ -80,18 +80,23 @@ inline StandInAds& AdsOf(game::testing::Game& game) { return *game.Find<StandInA
 
 inline RecordingLoader& LoaderOf(game::testing::Game& game) { return *game.Find<RecordingLoader>(); }
 
-// The named element under a root, searched at every depth.
+// The named element under a root, searched at every depth: the first one shown, else the first one
+// (a root may hold variants of one layout, one of them shown).
 inline engine::SceneObject* ElementOf(game::testing::Game& game, const char* root, const std::string& name) {
     engine::SceneObject* object = ScreensOf(game).Root(root);
     if (object == nullptr) return nullptr;
+    engine::SceneObject* first = nullptr;
     std::vector<engine::SceneObject*> open{object};
     while (!open.empty()) {
         engine::SceneObject* at = open.back();
         open.pop_back();
-        if (at->Name() == name) return at;
-        for (int i = 0; i < at->ChildCount(); ++i) open.push_back(&at->Child(i));
+        if (at->Name() == name) {
+            if (at->ActiveInHierarchy()) return at;
+            if (first == nullptr) first = at;
+        }
+        for (int i = at->ChildCount() - 1; i >= 0; --i) open.push_back(&at->Child(i));
     }
-    return nullptr;
+    return first;
 }
 
 inline bool Visible(game::testing::Game& game, const char* root, const std::string& name) {

@@ -1,0 +1,61 @@
+#pragma once
+// Helpers for component builders: reference fields resolved once the layout is built, plain
+// components, and methods of a component bound by name.
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "packages/screens/layout/LayoutRegistry.h"
+#include "packages/screens/layout/ScreenLayout.h"
+
+namespace packages::screens::layout {
+
+// The component's field gets the object at the path under `key` (or that object's component of the
+// field's type) once the layout is built.
+template <typename T, typename Field>
+void Refer(engine::SceneObject& object, const engine::Json& fields, const char* key, T& component, Field T::*field,
+           LayoutBuild& build) {
+    const std::string path = Text(fields, key);
+    if (path.empty()) return;
+    const engine::Ref<T> ref(&component);
+    build.Reference(object, path, [ref, field](engine::SceneObject* target) {
+        if (!ref || target == nullptr) return;
+        using Handle = std::remove_reference_t<decltype(ref.Get()->*field)>;
+        if constexpr (std::is_same_v<Handle, engine::Ref<engine::SceneObject>>) {
+            ref.Get()->*field = target;
+        } else {
+            ref.Get()->*field = target->GetComponent<std::remove_pointer_t<decltype((ref.Get()->*field).Get())>>();
+        }
+    });
+}
+
+template <typename T>
+void AddPlainComponent(const char* type) {
+    LayoutRegistry::Instance().AddComponent(type, [](engine::SceneObject& object, const engine::Json&, LayoutBuild&) {
+        object.AddComponent<T>();
+    });
+}
+
+// "Type.Method" calls the method of the target's component T.
+template <typename T>
+void AddComponentMethod(const std::string& name, void (T::*method)()) {
+    LayoutRegistry::Instance().AddMethod(name, [method, name](engine::SceneObject& target, const std::string&) {
+        if (T* component = target.GetComponent<T>()) {
+            (component->*method)();
+        } else {
+            engine::Log::Error("Layout binding " + name + ": " + target.Name() + " has no such component");
+        }
+    });
+}
+
+// An event field of bindings: its listeners call them.
+template <typename Event>
+void BindEvent(const engine::SceneObject& object, const engine::Json& fields, const char* key, Event& event, LayoutBuild& build) {
+    if (const engine::Json& bindings = Field(fields, key); !bindings.is_null()) {
+        if (auto action = build.Action(object, bindings); action) event.AddListener(action);
+    }
+}
+
+}  // namespace packages::screens::layout
