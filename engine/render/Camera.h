@@ -1,5 +1,6 @@
 #pragma once
 // A perspective camera: field of view given directly or by a physical focal length and sensor size.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     float depth = 0;               // cameras draw in increasing depth
     bool depthTexture = false;     // asks the device to keep a depth texture of this camera
     std::shared_ptr<RenderTexture> targetTexture;  // null: the screen
+    // The layers this camera draws, one bit per layer (bit n = layer n); all by default.
+    std::uint32_t cullingMask = ~0u;
+    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 
     // The size being rendered to in pixels: the target texture's, else the screen's.
     Vec2 PixelSize() const;

@@ -243,16 +243,21 @@ void GlesRenderDevice::State::SetFrameUniforms(const RenderFrame& f, const Camer
     glUniform1i(effect.texture, 0);
 }
 
-void GlesRenderDevice::State::DrawMeshes(const RenderFrame& f, const CameraView& /*view*/) {
+void GlesRenderDevice::State::DrawMeshes(const RenderFrame& f, const CameraView& view) {
     glUseProgram(mesh.id);
     glActiveTexture(GL_TEXTURE0);
     const std::size_t n = f.meshes.size();
     std::size_t i = 0;
     while (i < n) {
         const MeshDraw& first = f.meshes[i];
+        if (!view.Draws(first.layer)) {
+            ++i;
+            continue;
+        }
+        // A run of instances ends where the camera skips one, since instances are read consecutively.
         std::size_t end = i + 1;
         while (end < n && f.meshes[end].mesh == first.mesh && f.meshes[end].material == first.material &&
-               f.meshes[end].sprite == first.sprite && f.meshes[end].texture == first.texture) {
+               f.meshes[end].sprite == first.sprite && f.meshes[end].texture == first.texture && view.Draws(f.meshes[end].layer)) {
             ++end;
         }
         const GpuMesh* g = first.mesh ? Upload(*first.mesh) : nullptr;
@@ -298,7 +303,7 @@ void GlesRenderDevice::State::DrawMeshes(const RenderFrame& f, const CameraView&
     glDepthMask(GL_TRUE);
 }
 
-void GlesRenderDevice::State::DrawEffects(const RenderFrame& f, const CameraView& /*view*/) {
+void GlesRenderDevice::State::DrawEffects(const RenderFrame& f, const CameraView& view) {
     if (f.effects.empty() || f.effectVertices.empty()) return;
     glUseProgram(effect.id);
     glBindVertexArray(effectVao);
@@ -306,7 +311,7 @@ void GlesRenderDevice::State::DrawEffects(const RenderFrame& f, const CameraView
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     for (const EffectDraw& e : f.effects) {
-        if (e.vertexCount == 0) continue;
+        if (e.vertexCount == 0 || !view.Draws(e.layer)) continue;
         const Material* m = e.material;
         SetColorUniform(effect.color, m ? m->GetColor("_Color") : Color::White());
         glBindTexture(GL_TEXTURE_2D, m ? Upload(m->MainTexture().texture.get()) : white);

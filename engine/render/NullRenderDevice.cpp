@@ -24,6 +24,8 @@ void NullRenderDevice::RenderScene(const RenderFrame& frame) {
     _current.height = frame.height;
     _current.cameraCount = static_cast<int>(frame.cameras.size());
     _current.background = frame.cameras.empty() ? Color::Black() : frame.cameras.front().background;
+    _current.cameraMasks.resize(frame.cameras.size());
+    for (std::size_t i = 0; i < frame.cameras.size(); ++i) _current.cameraMasks[i] = frame.cameras[i].cullingMask;
 
     // Records are overwritten in place, so a steady scene records without allocating.
     _current.objects.resize(frame.meshes.size());
@@ -40,6 +42,7 @@ void NullRenderDevice::RenderScene(const RenderFrame& frame) {
         o.emissionColor = d.material ? d.material->GetColor("_EmissionColor") : Color::Black();
         o.tint = d.tint;
         o.position = d.model.GetTranslation();
+        o.layer = d.layer;
     }
     _current.effects.resize(frame.effects.size());
     for (std::size_t i = 0; i < frame.effects.size(); ++i) {

@@ -21,6 +21,7 @@ struct DrawnObject {
     Color emissionColor;
     Color tint = Color::White();  // a sprite's colour
     Vec3 position;                // world position
+    int layer = 0;
 };
 
 struct DrawnEffect {
@@ -39,6 +40,7 @@ struct FrameRecord {
     int width = 0;
     int height = 0;
     int cameraCount = 0;
+    std::vector<std::uint32_t> cameraMasks;  // culling mask of each camera, in drawing order
     Color background;  // of the first camera
     std::vector<DrawnObject> objects;
     std::vector<DrawnEffect> effects;

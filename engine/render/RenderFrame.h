@@ -25,6 +25,8 @@ struct CameraView {
     int width = 0;   // pixels of the screen or of the target texture
     int height = 0;
     RenderTexture* target = nullptr;
+    std::uint32_t cullingMask = ~0u;
+    bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
 };
 
 struct MeshDraw {
@@ -36,6 +38,7 @@ struct MeshDraw {
     Color tint = Color::White();  // sprites' colour; white otherwise
     bool sprite = false;
     int order = 0;                // sprites' sorting order
+    int layer = 0;                // the object's layer, matched against each camera's culling mask
     int sequence = 0;             // gathering order, keeps sorting deterministic
     float depth = 0;              // squared distance from the first camera, for front-to-back order
 };
@@ -56,6 +59,7 @@ struct EffectDraw {
     int elementCount = 0;   // particles, or points of a line or trail
     int firstVertex = 0;    // into RenderFrame::effectVertices, triangles
     int vertexCount = 0;
+    int layer = 0;
 };
 
 struct Lighting {

@@ -144,6 +144,7 @@ void RenderSystem::GatherCameras() {
         v.width = static_cast<int>(size.x);
         v.height = static_cast<int>(size.y);
         v.target = camera->targetTexture.get();
+        v.cullingMask = camera->cullingMask;
         _frame.cameras.push_back(v);
     }
 }
@@ -158,6 +159,7 @@ void RenderSystem::GatherMeshes() {
         d.object = &r->Object();
         d.material = r->SharedMaterial().get();
         d.sequence = sequence++;
+        d.layer = r->Object().Layer();
         if (const auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
             if (!mr->GetMesh()) continue;
             d.mesh = mr->GetMesh().get();
@@ -207,6 +209,7 @@ void RenderSystem::GatherEffects() {
             }
         }
         e.vertexCount = static_cast<int>(verts.size()) - e.firstVertex;
+        e.layer = e.object->Layer();
         _frame.effects.push_back(e);
     }
     for (const auto& ref : LineRenderer::Enabled()) {
@@ -216,6 +219,7 @@ void RenderSystem::GatherEffects() {
         lr->WorldPositions(_pointScratch);
         if (eye) AddRibbon(verts, _pointScratch, eyePos, lr->startWidth, lr->endWidth, lr->startColor, lr->endColor);
         e.vertexCount = static_cast<int>(verts.size()) - e.firstVertex;
+        e.layer = e.object->Layer();
         _frame.effects.push_back(e);
     }
     for (const auto& ref : TrailRenderer::Enabled()) {
@@ -228,6 +232,7 @@ void RenderSystem::GatherEffects() {
         for (auto it = tr->Points().rbegin(); it != tr->Points().rend(); ++it) _pointScratch.push_back(it->position);
         if (eye) AddRibbon(verts, _pointScratch, eyePos, tr->startWidth, tr->endWidth, tr->startColor, tr->endColor);
         e.vertexCount = static_cast<int>(verts.size()) - e.firstVertex;
+        e.layer = e.object->Layer();
         _frame.effects.push_back(e);
     }
 }

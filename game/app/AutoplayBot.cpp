@@ -48,6 +48,12 @@ using packages::screens::LunaVexScreensName;
 constexpr const char* kNextButton = "Button_NextLevel";
 constexpr const char* kNoThanksButton = "Button_NoThanks";
 constexpr const char* kTryAgainButton = "Button_TapToTryAgain";
+constexpr const char* kBonusObject = "DailyBonusScreen";
+// A player watches an ad for a reward a few times at most, and waits a little for one to load.
+constexpr int kMaxRewardTaps = 2;
+constexpr double kRewardWaitSeconds = 8;
+
+bool Shown(const engine::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 
 bool Showing(const LunaVexScreensManager* screens, const char* name) {
     const engine::SceneObject* root = screens ? screens->Root(name) : nullptr;
@@ -141,6 +147,57 @@ bool AutoplayBot::TapObject(engine::SceneObject* object) {
     return true;
 }
 
+bool AutoplayBot::TapRewarded(engine::SceneObject* screen, std::string_view button) {
+    const double now = engine::World::Require().Clock().unscaledTime;
+    // One ad at a time: the next try only once the last one had time to play.
+    if (_rewardTaps >= kMaxRewardTaps || now - _rewardTapTime < kRewardWaitSeconds) return false;
+    if (!TapButton(screen, button)) return false;
+    ++_rewardTaps;
+    _rewardTapTime = now;
+    return true;
+}
+
+bool AutoplayBot::PassChestBox(engine::SceneObject* box) {
+    if (TapButton(box, "Button_Next") || TapRewarded(box, "Button_GetPrize") || TapButton(box, "Button_OpenForFree")) return true;
+    // No ad to watch: a player gives the prize up.
+    if (engine::World::Require().Clock().unscaledTime - _rewardWaitStart > kRewardWaitSeconds) TapButton(box, kNoThanksButton);
+    return true;
+}
+
+bool AutoplayBot::PassRewards(const LunaVexScreensManager* screens) {
+    if (!_bonus) _bonus = engine::Find(kBonusObject);
+    engine::SceneObject* bonus = _bonus.Get();
+    engine::SceneObject* calendar = bonus ? bonus->FindChild("Calendar") : nullptr;
+    engine::SceneObject* dailyBox = bonus ? bonus->FindChild("DailyChestBox") : nullptr;
+    engine::SceneObject* box = screens ? screens->Root(LunaVexScreensName::ChestBox) : nullptr;
+    engine::SceneObject* vip = screens ? screens->Root(LunaVexScreensName::VipLevel) : nullptr;
+    engine::SceneObject* shown = Shown(calendar) ? calendar : Shown(dailyBox) ? dailyBox : Shown(box) ? box : Shown(vip) ? vip : nullptr;
+    if (shown == nullptr) {
+        _rewardTaps = 0;
+        _rewardTapTime = -kRewardWaitSeconds;
+        _rewardWaitStart = -1;
+        return false;
+    }
+    if (_rewardWaitStart < 0) _rewardWaitStart = engine::World::Require().Clock().unscaledTime;
+    if (shown == calendar) {
+        TapButton(calendar, "Button_ClaimBonus");
+    } else if (shown == vip) {
+        // The offer shows one of its variants.
+        for (int i = 0; i < vip->ChildCount(); ++i) {
+            engine::SceneObject* variant = &vip->Child(i);
+            if (!variant->ActiveSelf()) continue;
+            if (!TapRewarded(variant, "Button_Claim") &&
+                engine::World::Require().Clock().unscaledTime - _rewardWaitStart > kRewardWaitSeconds) {
+                TapButton(variant, kNoThanksButton);
+            }
+            break;
+        }
+    } else {
+        PassChestBox(shown);
+    }
+    return true;
+}
+
 void AutoplayBot::Down(engine::Vec2 at) {
     if (auto* input = engine::Input::Get()) input->QueuePointer({engine::PointerPhase::Down, 0, at});
     _pointerDown = true;
@@ -196,6 +253,7 @@ void AutoplayBot::OnEndFrame() {
         _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;
     }
     const LunaVexScreensManager* screens = _screens.Get();
+    if (PassRewards(screens)) return;
     const bool final = Showing(screens, LunaVexScreensName::Final);
     const bool fail = Showing(screens, LunaVexScreensName::Fail);
     if (!final && !fail) _screensClear = true;
@@ -273,6 +331,7 @@ void AutoplayBot::BeginTry() {
     _shaft = stick ? stick->FindChild("mid") : nullptr;
     _finishZone = nullptr;
     _screens = nullptr;
+    _bonus = nullptr;
     _finishName.clear();
     _finale.Reset();
     _shop.Reset();

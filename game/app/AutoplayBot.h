@@ -66,6 +66,12 @@ private:
     void GiveUp(const std::string& why);
     void Finish(int exitCode);
     Terrain ReadTerrain(float clearance) const;
+    // The reward screens between levels: claims the daily bonus, opens the chest boxes (for a rewarded ad
+    // when one can be watched) and takes the bonus-level offer; true while one of them is up.
+    bool PassRewards(const packages::screens::LunaVexScreensManager* screens);
+    bool PassChestBox(engine::SceneObject* box);
+    // Taps a button that plays a rewarded ad, a few times at most and one ad at a time.
+    bool TapRewarded(engine::SceneObject* screen, std::string_view button);
     // Taps a visible, interactable button under a screen root: press now, release on the next call.
     // False when there is nothing to tap.
     bool TapButton(engine::SceneObject* root, std::string_view name);
@@ -92,6 +98,11 @@ private:
     engine::Ref<engine::SceneObject> _shaft;
     engine::Ref<engine::SceneObject> _finishZone;
     engine::Ref<packages::screens::LunaVexScreensManager> _screens;
+    engine::Ref<engine::SceneObject> _bonus;
+    // Rewarded-ad taps on the reward screen shown now, and since when it waits for one to load.
+    int _rewardTaps = 0;
+    double _rewardWaitStart = -1;
+    double _rewardTapTime = -1e9;
     engine::Ref<finish::FinalAimTask> _aim;
     // The screens outlive a level: a final or fail screen counts once it came up during this try.
     bool _screensClear = false;

@@ -1,5 +1,7 @@
 #include "game/content/CameraRig.h"
 
+#include "packages/character-shop/CustomGameState.h"
+
 #include "engine/core/World.h"
 #include <memory>
 
@@ -81,6 +83,8 @@ engine::SceneObject& BuildCameraRig(engine::SceneObject& hero) {
     camera.SetFocalLength(kRestingFocalLength);
     camera.backgroundColor = {0.55f, 0.75f, 0.95f, 1};
     camera.farClipPlane = 400;
+    // The shop's previews are drawn by their own cameras only.
+    camera.cullingMask = ~(1u << packages::character_shop::CustomGameState::InterfaceLayer);
     cameraObject.AddComponent<engine::Animator>(CameraAnimations());
 
     engine::SceneObject& look = holder.CreateChild("LookTarget");

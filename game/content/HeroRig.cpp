@@ -1,6 +1,10 @@
 #include "game/content/HeroRig.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
+#include "engine/storage/Preferences.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RigidBody.h"
@@ -12,6 +16,7 @@
 #include "game/content/HeroFigure.h"
 #include "game/hero/BladeBuilder.h"
 #include "game/hero/Control.h"
+#include "game/hero/ProductScin.h"
 #include "game/hero/ReturnParticle.h"
 #include "game/hero/ReturningPlayerToGameMono.h"
 #include "game/hero/Stick.h"
@@ -60,8 +65,15 @@ BladeRig BuildBladeRig() {
     auto& shaft = mid.AddComponent<engine::CapsuleCollider>(tuning::ShaftRadius, 1.0f - tuning::ShaftFootGap);
     shaft.SetCenter({0, tuning::ShaftFootGap * 0.5f, 0});
     // The shaft's own look spans exactly the blade's length, so the hero always stands on it; the skin's
-    // pieces, placed by the blade builder in steps, dress it.
-    mid.CreateChild("ShaftMesh").AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, BladeShaftMaterial());
+    // pieces, placed by the blade builder in steps, dress it. One look per blade skin, the saved one shown.
+    std::vector<engine::Ref<engine::SceneObject>> shaftLooks;
+    const int saved = engine::Preferences::GetInt(level::BladeBuilder::BladeSetKey, 0);
+    for (int i = 0; i < static_cast<int>(BladePresets().size()); ++i) {
+        engine::SceneObject& look = mid.CreateChild("ShaftMesh_" + std::to_string(i + 1));
+        look.AddComponent<engine::MeshRenderer>(engine::PrimitiveType::Cube, BladePresets()[static_cast<std::size_t>(i)].shaft);
+        look.SetActive(i == (saved >= 0 && saved < static_cast<int>(BladePresets().size()) ? saved : 0));
+        shaftLooks.emplace_back(&look);
+    }
     engine::SceneObject& end = stick.CreateChild("end");
     engine::SceneObject& localTouch = stick.CreateChild("localTouch");
 
@@ -90,6 +102,14 @@ BladeRig BuildBladeRig() {
     stickComponent._DriveInParticle = driveIn.GetComponent<engine::ParticleSystem>();
     stickComponent.spinTorquePerForce = tuning::SpinTorquePerForce;
     stickComponent.spinPushPerForce = tuning::SpinPushPerForce;
+
+    // Apart from the stick, whose copies are left behind in the level.
+    engine::SceneObject& skins = engine::CreateObject("BladeSkins");
+    auto& scin = skins.AddComponent<level::ProductScin>();
+    scin._scins = std::move(shaftLooks);
+    auto& setter = skins.AddComponent<level::ProductScinSeter>();
+    setter._productScin = scin;
+    setter._bladeBuilder = builder;
 
     rig.stick = &stick;
     rig.growing = &growing;

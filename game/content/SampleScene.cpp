@@ -16,6 +16,7 @@
 #include "game/content/LevelMap.h"
 #include "game/content/SandboxScene.h"
 #include "game/content/ShopCatalogue.h"
+#include "game/content/ShopModels.h"
 #include "game/shop/NativeShopReceiver.h"
 #include "game/level/GameManager.h"
 #include "game/content/ScreenScene.h"
@@ -56,6 +57,8 @@ void BuildSampleScene(engine::Scene&) {
 
 void RegisterSampleScene() {
     engine::SceneManager::Register(SampleSceneName, BuildSampleScene);
+    RegisterShopModels();
+    RegisterLookReceivers();
     RegisterScreenScene();
 }
 

@@ -12,6 +12,7 @@
 #include "packages/diagnostics/Utils.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/LunaVexScreensName.h"
 #include "packages/screens/currency/DiamondFlightManager.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
 #include "packages/screens/missions/IMissionsContainer.h"
@@ -157,6 +158,10 @@ engine::Routine FinalScreenCustom::NextSequence() {
     if (_ChestBoxPreset) {
         SetActive(_ChestBoxPreset, true);
         co_await engine::Seconds(_ChestBoxTime);
+        // The full bar opened the chest box, which goes on from here.
+        const auto* manager = ScenManager();
+        const engine::SceneObject* box = manager ? manager->Root(packages::screens::LunaVexScreensName::ChestBox) : nullptr;
+        if (box != nullptr && box->ActiveSelf()) co_return;
     }
     Payout::MoveOn(*this);
 }

@@ -29,6 +29,9 @@ class FinalScreenCustom : public packages::screens::BaseScreenController, public
 public:
     static constexpr int MaxParticlesOnScreen = packages::screens::FinalScreenPayout::MaxParticlesOnScreen;
     static constexpr float PresetSwitchDelay = 3.0f;
+    // The chest-box bar opens the box 1.6 s after it is shown; the screen waits at least this long
+    // so it never moves on under the box.
+    static constexpr float MinChestBoxTime = 2.0f;
 
     void Start() override;
     void OnDisable() override;
@@ -56,7 +59,7 @@ public:
     engine::Ref<engine::SceneObject> _RewardedClickedPreset;
     engine::Ref<engine::SceneObject> _NextLevelClickedPreset;
     engine::Ref<engine::SceneObject> _ChestBoxPreset;
-    float _ChestBoxTime = 1.0f;
+    float _ChestBoxTime = MinChestBoxTime;
     engine::Event<> _rewardedShown;
 
 private:

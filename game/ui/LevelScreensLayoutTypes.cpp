@@ -6,6 +6,7 @@
 #include "game/ui/ChangerFailScreen.h"
 #include "game/ui/ChangerMissionIcon.h"
 #include "game/ui/CustomFinalButtonsController.h"
+#include "game/ui/DailyBonusCountyDaySettings.h"
 #include "game/ui/FinalScreenCustom.h"
 #include "game/ui/GetXButtonInitializationMono.h"
 #include "game/ui/NextLevelEvent.h"
@@ -27,7 +28,7 @@ void RegisterFinalScreen() {
     LayoutRegistry& registry = LayoutRegistry::Instance();
     registry.AddComponent("FinalScreenCustom", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& screen = object.AddComponent<FinalScreenCustom>();
-        screen._ChestBoxTime = std::max(0.0f, layout::Number(f, "chestBoxTime", screen._ChestBoxTime));
+        screen._ChestBoxTime = std::max(FinalScreenCustom::MinChestBoxTime, layout::Number(f, "chestBoxTime", screen._ChestBoxTime));
         using S = FinalScreenCustom;
         layout::Refer(object, f, "mainPresetRewardLoaded", screen, &S::_mainPresetRewardLoaded, build);
         layout::Refer(object, f, "mainPresetRewardNotLoaded", screen, &S::_mainPresetRewardNotLoaded, build);
@@ -51,6 +52,7 @@ void RegisterCompanions() {
     });
     layout::AddPlainComponent<ChangerFailScreen>("ChangerFailScreen");
     layout::AddPlainComponent<ChangerMissionIcon>("ChangerMissionIcon");
+    layout::AddPlainComponent<DailyBonusCountyDaySettings>("DailyBonusCountyDaySettings");
     registry.AddComponent("NoThanksButton", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& marker = object.AddComponent<NoThanksButton>();
         layout::Refer(object, f, "screenStateReader", marker, &NoThanksButton::screenStateReader, build);

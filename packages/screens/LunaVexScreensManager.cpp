@@ -286,10 +286,14 @@ void LunaVexScreensManager::HideNativeShopScreen() { Hide(_nativeShop.Get()); }
 void LunaVexScreensManager::ShowVipLevelScreen(int optionScreenIndex) {
     engine::SceneObject* root = _vipLevelScreen.Get();
     if (root == nullptr) return;
-    root->SetActive(true);
-    if (auto* options = root->GetComponentInChildren<rewards::VipScreenOptionState>()) {
+    auto* options = root->GetComponentInChildren<rewards::VipScreenOptionState>(true);
+    // A variant that does not exist is logged there and the offer skipped, leaving the screens as they are.
+    if (options != nullptr && !options->HasOption(optionScreenIndex)) {
         options->ChangeScreenOption(optionScreenIndex);
+        return;
     }
+    root->SetActive(true);
+    if (options != nullptr) options->ChangeScreenOption(optionScreenIndex);
     HideAllScreens(true, root);
 }
 void LunaVexScreensManager::HideVipLevelScreen() { Hide(_vipLevelScreen.Get()); }

@@ -20,12 +20,14 @@
 #include "packages/screens/UIBaseClass.h"
 #include "packages/screens/UIScreensLayer.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
+#include "packages/screens/layout/LayoutRefer.h"
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/LevelFlowLayoutTypes.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/native-shop/NativeShopLayoutTypes.h"
 #include "packages/screens/presets/ScreenStatePreset.h"
 #include "packages/screens/presets/ScreenStateReader.h"
+#include "packages/screens/rewards/BonusLayoutTypes.h"
 #include "packages/screens/settings/RateUsScreen.h"
 #include "packages/screens/settings/RateUsTimeTable.h"
 #include "packages/screens/settings/SettingsScreen.h"
@@ -246,22 +248,7 @@ void RegisterFramework() {
     });
 }
 
-// A reference field: the component gets the object at `key` (a path) once the layout is built.
-template <typename T, typename Field>
-void Refer(SceneObject& object, const Json& fields, const char* key, T& component, Field T::*field, LayoutBuild& build) {
-    const std::string path = layout::Text(fields, key);
-    if (path.empty()) return;
-    const engine::Ref<T> ref(&component);
-    build.Reference(object, path, [ref, field](SceneObject* target) {
-        if (!ref || target == nullptr) return;
-        using Handle = std::remove_reference_t<decltype(ref.Get()->*field)>;
-        if constexpr (std::is_same_v<Handle, engine::Ref<SceneObject>>) {
-            ref.Get()->*field = target;
-        } else {
-            ref.Get()->*field = target->GetComponent<std::remove_pointer_t<decltype((ref.Get()->*field).Get())>>();
-        }
-    });
-}
+using layout::Refer;
 
 void RegisterStartAndSettings() {
     LayoutRegistry& registry = LayoutRegistry::Instance();
@@ -317,6 +304,7 @@ void RegisterScreensLayoutTypes() {
     RegisterFramework();
     RegisterStartAndSettings();
     RegisterLevelFlowLayoutTypes();
+    rewards::RegisterBonusLayoutTypes();
     nativeshop::RegisterNativeShopLayoutTypes();
 }
 

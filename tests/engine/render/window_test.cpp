@@ -318,4 +318,60 @@ TEST(Window, FogTakesFarMeshesButSpritesKeepTheirColour) {
     EXPECT_NEAR(sky.g, 1.0f, 0.02f);
 }
 
+TEST(Window, EachCameraDrawsOnlyTheLayersOfItsMask) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    std::string error;
+    auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false}, error);
+    ASSERT_NE(window, nullptr) << error;
+    constexpr int kPreviewLayer = 5;
+    Image image;
+    Vec3 screenAt;
+    TextureId previewTexture = 0;
+    {
+        World world;
+        auto& render = world.AddSubsystem(std::make_unique<RenderSystem>(std::make_unique<GlesRenderDevice>()));
+        auto& screenCamera = CreateObject("Screen").AddComponent<Camera>();
+        screenCamera.backgroundColor = {0, 0, 1, 1};
+        screenCamera.cullingMask = ~(1u << kPreviewLayer);
+        auto& previewCamera = CreateObject("Preview").AddComponent<Camera>();
+        previewCamera.backgroundColor = {0, 0, 0, 1};
+        previewCamera.depth = -1;
+        previewCamera.cullingMask = 1u << kPreviewLayer;
+        previewCamera.targetTexture = std::make_shared<RenderTexture>(RenderTexture{64, 64});
+        // Both cameras look down +z at the same spot: one cube of each layer fills it, the nearer one
+        // the preview's, so a camera that drew both would show the red one.
+        auto& preview = CreateObject("PreviewCube");
+        preview.SetLayer(kPreviewLayer);
+        preview.SetPosition({0, 0, 10});
+        preview.SetLocalScale({8, 8, 1});
+        preview.AddComponent<MeshRenderer>(PrimitiveType::Cube, MakeMaterial("Red", ShaderKind::Unlit, {1, 0, 0, 1}));
+        auto& level = CreateObject("LevelCube");
+        level.SetPosition({0, 0, 20});
+        level.SetLocalScale({30, 30, 1});
+        level.AddComponent<MeshRenderer>(PrimitiveType::Cube, MakeMaterial("Green", ShaderKind::Unlit, {0, 1, 0, 1}));
+        float dt = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            ASSERT_TRUE(window->BeginFrame(dt));
+            world.AdvanceFrame(1.0f / 60.0f);
+            previewTexture = previewCamera.targetTexture->texture;
+            OverlayQuad shown;
+            shown.rect = {0, 0, 100, 100};
+            shown.texture = previewTexture;
+            render.GetOverlay().Submit(shown);
+            render.Device().FinishFrame();
+            ASSERT_TRUE(render.Device().ReadPixels(image));
+            window->EndFrame();
+        }
+        screenAt = screenCamera.WorldToScreenPoint(preview.Position());
+    }
+    ASSERT_NE(previewTexture, 0u);
+    const Picture picture{image.width, image.height, image.rgba};
+    const Color screen = picture.At(static_cast<int>(screenAt.x), static_cast<int>(screenAt.y) + 200);
+    EXPECT_NEAR(screen.g, 1.0f, 0.02f) << "the screen camera drew the preview layer";
+    EXPECT_NEAR(screen.r, 0.0f, 0.02f);
+    const Color shown = picture.At(50, 50);
+    EXPECT_NEAR(shown.r, 1.0f, 0.02f) << "the preview camera missed its own layer";
+    EXPECT_NEAR(shown.g, 0.0f, 0.02f) << "the preview camera drew the level's layer";
+}
+
 }  // namespace

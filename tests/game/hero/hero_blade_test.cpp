@@ -155,7 +155,7 @@ TEST(BladePresets, AStoredPresetOutOfRangeFallsBackToTheFirst) {
     ASSERT_GT(blade->PresetCount(), 2);
     // The stored preset is taken when the builder is enabled: one in range as it is, one out of range
     // as the first.
-    for (const auto& [stored, taken] : {std::pair{2, 2}, std::pair{7, 0}, std::pair{-1, 0}}) {
+    for (const auto& [stored, taken] : {std::pair{2, 2}, std::pair{blade->PresetCount(), 0}, std::pair{-1, 0}}) {
         engine::Preferences::SetInt(BladeBuilder::BladeSetKey, stored);
         blade->SetEnabled(false);
         blade->SetEnabled(true);

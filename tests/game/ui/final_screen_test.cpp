@@ -61,7 +61,8 @@ TEST(FinalScreen, ShowsTheRewardAndNextBanksItWithTheAdvanceBeforeAnyAnimation) 
     EXPECT_EQ(won.ActiveIcons(), 50);
     EXPECT_FALSE(tests::Visible(won.game, kFinal, "Button_NextLevel")) << "the next-level preset takes the buttons away";
     EXPECT_TRUE(tests::LoaderOf(won.game).reloads.empty()) << "the diamonds fly first";
-    won.game.Step(Seconds(2.6f));
+    // The chest-box bar shows for its time before the next level.
+    won.game.Step(Seconds(2.6f + FinalScreenCustom::MinChestBoxTime));
     EXPECT_EQ(tests::LoaderOf(won.game).reloads, std::vector<std::string>{"level_win"});
     EXPECT_EQ(won.ActiveIcons(), 0) << "every icon reached the counter";
     const auto* counter = won.game.Find("Text_Diamonds")->GetComponent<engine::ui::Text>();
@@ -76,7 +77,7 @@ TEST(FinalScreen, TheNextSequenceRunsOncePerScreen) {
     won.PressNext();
     screen->NextLevelClicked();
     screen->NextLevel(500);
-    won.game.Step(Seconds(4));
+    won.game.Step(Seconds(4 + FinalScreenCustom::MinChestBoxTime));
     EXPECT_EQ(Preferences::GetInt("Currency", -1), 40);
     EXPECT_EQ(Preferences::GetInt("Level", -1), 5);
     EXPECT_EQ(won.game.Missions().Reported(RecordingMissions::MissionType::FinishLevels), 1);
@@ -93,7 +94,7 @@ TEST(FinalScreen, ThreeKeysOpenTheChestRoomInsteadOfTheNextLevel) {
     for (const Case c : {Case{2, false}, Case{3, true}}) {
         WonLevel won(20, c.keys);
         won.PressNext();
-        won.game.Step(Seconds(3));
+        won.game.Step(Seconds(3 + FinalScreenCustom::MinChestBoxTime));
         EXPECT_EQ(tests::LoaderOf(won.game).reloads.empty(), c.chestRoom) << c.keys << " keys";
         const auto* room = tests::ScreensOf(won.game).Root(LunaVexScreensName::ChestRoom);
         EXPECT_EQ(room->ActiveSelf(), c.chestRoom) << c.keys << " keys";

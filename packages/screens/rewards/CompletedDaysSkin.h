@@ -1,0 +1,40 @@
+#pragma once
+// One day tile of the daily-bonus calendar: its taken mark, its background for a past or the current
+// day, and the payment of a diamond day, which flies 30 icons from the tile to the global counter.
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "packages/screens/BaseScreenController.h"
+
+namespace packages::screens {
+class DiamondFlightManager;
+class DynamicChangeableNumber;
+}  // namespace packages::screens
+
+namespace packages::screens::rewards {
+
+class CompletedDaysSkin final : public BaseScreenController {
+public:
+    static constexpr int FlightIcons = 30;
+
+    // Set by the scene.
+    engine::Ref<engine::SceneObject> completedPanel;
+    engine::ui::Sprite defaultDayBackground;
+    engine::ui::Sprite currentDayBackground;
+    engine::Ref<DiamondFlightManager> diamondFlightManager;
+    engine::Ref<engine::SceneObject> startDiamondPos;
+
+    void EnableCompletedPanel();
+    void SetDefaultDaysBackground();
+    void SetCurrentDaysBackground();
+    // Stores the diamonds at once, then flies them home.
+    void PayDailyDiamonds(int diamondsCount);
+
+private:
+    engine::Routine Flight(int diamondsCount);
+    void SetBackground(const engine::ui::Sprite& sprite);
+
+    engine::Ref<DynamicChangeableNumber> _globalDiamonds;
+};
+
+}  // namespace packages::screens::rewards
