@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "packages/screens/native-shop/NativeShopLookups.h"
 
 namespace packages::screens::nativeshop {
 
@@ -32,6 +33,7 @@ void NativeShopModelView::Start() {
     camera.farClipPlane = CameraDistance * 2.0f;
     camera.backgroundColor = {0, 0, 0, 0};
     camera.depth = -10;
+    camera.cullingMask = 1u << InterfaceLayer;  // the model copies only, whatever else stands in view
     _picture = std::make_shared<engine::RenderTexture>();
     _picture->height = PicturePixels;
     _picture->width = static_cast<int>(static_cast<float>(PicturePixels) * aspect);
