@@ -47,6 +47,7 @@ using packages::screens::LunaVexScreensName;
 
 constexpr const char* kNextButton = "Button_NextLevel";
 constexpr const char* kNoThanksButton = "Button_NoThanks";
+constexpr const char* kNextOptionButton = "Button_GetXNext";
 constexpr const char* kTryAgainButton = "Button_TapToTryAgain";
 constexpr const char* kBonusObject = "DailyBonusScreen";
 // A player watches an ad for a reward a few times at most, and waits a little for one to load.
@@ -123,6 +124,16 @@ engine::SceneObject* VisibleConsentButton() {
 
 }  // namespace
 
+namespace {
+// A player taps only what has faded in: every canvas group above the button is nearly opaque.
+bool Opaque(const engine::SceneObject& object) {
+    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* group = at->GetComponent<engine::ui::CanvasGroup>(); group != nullptr && group->alpha < 0.9f) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool AutoplayBot::TapButton(engine::SceneObject* root, std::string_view name) {
     if (_pointerDown) {
         Up();
@@ -139,7 +150,7 @@ bool AutoplayBot::TapObject(engine::SceneObject* object) {
     if (object == nullptr || !object->ActiveInHierarchy()) return false;
     const auto* button = object->GetComponent<engine::ui::Button>();
     const auto* rect = object->GetComponent<engine::ui::RectTransform>();
-    if (button == nullptr || rect == nullptr || !button->IsInteractable()) return false;
+    if (button == nullptr || rect == nullptr || !button->IsInteractable() || !Opaque(*object)) return false;
     const engine::Rect area = rect->ScreenRect();
     const engine::Vec2 centre{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
     if (!rect->ContainsScreenPoint(centre)) return false;
@@ -262,8 +273,9 @@ void AutoplayBot::OnEndFrame() {
         return;
     }
     if (_phase == Phase::Over && final) {
-        // A player goes on from the final screen by its next button.
-        TapButton(screens->Root(LunaVexScreensName::Final), kNextButton);
+        // A player goes on from the final screen without the ad: no thanks, or next.
+        engine::SceneObject* root = screens->Root(LunaVexScreensName::Final);
+        if (!TapButton(root, kNoThanksButton) && !TapButton(root, kNextOptionButton)) TapButton(root, kNextButton);
         return;
     }
     if (_phase != Phase::Over && _screensClear && fail) {

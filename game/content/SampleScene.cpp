@@ -29,7 +29,7 @@ namespace game::content {
 void BuildSampleScene(engine::Scene&) {
     // Cubes waiting to be cut are triggers; a floor is only what the hero can stand on.
     engine::Physics::SetQueriesHitTriggers(false);
-    LevelServices();
+    LevelServices(true);
     LevelStore();
     engine::SceneObject& manager = *engine::Find("GameManager");
     MapRig(manager, GameFinishes());

@@ -82,7 +82,7 @@ engine::SceneObject& GroundBlock(const char* name, const char* tag, float left, 
     return ground;
 }
 
-void LevelServices() {
+void LevelServices(bool screensScene) {
     if (engine::FindWithTag(packages::remoteconfig::RemoteConfigTag) == nullptr) {
         engine::CreateObject("AnalyticsManager").AddComponent<packages::availability::ServicesAvailabilityComponent>();
         engine::SceneObject& config = engine::CreateObject("RemoteConfig");
@@ -92,8 +92,11 @@ void LevelServices() {
     engine::SceneObject& manager = engine::CreateObject("GameManager");
     manager.AddComponent<level::GameManager>();
     manager.AddComponent<level::CuttingLevelProgress>();
-    engine::CreateObject("ProgressSlider").AddComponent<ui::LevelProgressSliderInfo>();
-    engine::CreateObject("Panel_Notes").AddComponent<ui::ScreenNote>();
+    if (!screensScene) {
+        // Without the screens, bare stand-ins of the game screen's progress bar and notes panel.
+        engine::CreateObject("ProgressSlider").AddComponent<ui::LevelProgressSliderInfo>();
+        engine::CreateObject("Panel_Notes").AddComponent<ui::ScreenNote>();
+    }
     DiamondParticlePool();
     BuildSoundRig();
     engine::CreateObject("PlayArea").AddComponent<level::SwipeComponent>();

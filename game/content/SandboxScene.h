@@ -28,6 +28,7 @@ void RegisterSandboxScene();
 // A floor box whose top face is at `top`, tagged `tag`, with a trigger skin on top.
 engine::SceneObject& GroundBlock(const char* name, const char* tag, float left, float right, float top, float depth = 30);
 // The objects every level needs besides the hero: services, level controller, sound, notes, input.
-void LevelServices();
+// With the screens scene, its game screen carries the progress bar and the notes panel instead.
+void LevelServices(bool screensScene = false);
 
 }  // namespace game::content

@@ -1,14 +1,20 @@
 #include "game/content/ScreenScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "game/content/ShopLayoutTypes.h"
 #include "engine/core/SceneObject.h"
+#include "game/content/SoundClips.h"
 #include "game/l10n/GdprTermsLocalization.h"
 #include "game/hero/CustomReloadScene.h"
 #include "game/hero/ReturnButton.h"
 #include "game/level/CustomLevelLoader.h"
 #include "game/level/SprintsLayoutTypes.h"
 #include "game/sound/ChangeableNumberSoundEffects.h"
+#include "game/sound/GameStarsSoundController.h"
+#include "game/sound/ResultStarsSoundController.h"
+#include "game/ui/GetXLayoutTypes.h"
 #include "game/ui/LevelScreensLayoutTypes.h"
+#include "game/ui/StarsLayoutTypes.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
@@ -62,16 +68,35 @@ void RegisterGameTypes() {
     registry.AddTag("LoadingCanvas");
     registry.AddTag("LoadingMainCamera");
 }
+// The star sounds of the screens: the in-level bar's and the final screen's, each on its own source.
+void RegisterStarSounds() {
+    LayoutRegistry& registry = LayoutRegistry::Instance();
+    registry.AddComponent("GameStarsSoundController", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
+        object.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+        object.AddComponent<sound::GameStarsSoundController>(Clips().progressStar);
+    });
+    registry.AddComponent("ResultStarsSoundController", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
+        object.AddComponent<engine::AudioSource>().SetPlayOnAwake(false);
+        auto& sounds = object.AddComponent<sound::ResultStarsSoundController>();
+        const auto& clips = Clips().resultStars;
+        sounds.resultFirstClip = clips.at(0);
+        sounds.secondFirstClip = clips.at(1);
+        sounds.thirdFirstClip = clips.at(2);
+    });
+}
 }  // namespace
 
 void RegisterScreenLayoutTypes() {
     static bool registered = false;
     packages::screens::RegisterScreensLayoutTypes();
     ui::RegisterLevelScreensLayoutTypes();
+    ui::RegisterGetXLayoutTypes();
+    ui::RegisterStarsLayoutTypes();
     if (registered) return;
     registered = true;
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
+    RegisterStarSounds();
     RegisterShopLayoutTypes();
 }
 

@@ -78,6 +78,8 @@ SoundClips Make() {
     c.cageOpened = Synth("CageOpened", {{300, 500, 0.2f, 0.4f, 8}});
     c.hostageRelease = Synth("HostageRelease", {{523, 784, 0.3f, 0, 5}});
     c.progressStar = Synth("ProgressStar", {{1047, 1568, 0.2f, 0, 8}});
+    c.resultStars = {Synth("ResultStar1", {{784, 1047, 0.25f, 0, 7}}), Synth("ResultStar2", {{988, 1319, 0.25f, 0, 7}}),
+                     Synth("ResultStar3", {{1175, 1568, 0.35f, 0, 5}})};
     c.timer = Synth("Timer", {{1000, 1000, 0.05f, 0, 30}});
     c.loops = {Loop("Loop1", {523, 659, 784, 659, 587, 698, 880, 698}, 131),
                Loop("Loop2", {440, 523, 659, 523, 494, 587, 740, 587}, 110),

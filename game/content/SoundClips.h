@@ -22,6 +22,8 @@ struct SoundClips {
     engine::AudioClipPtr cageOpened;
     engine::AudioClipPtr hostageRelease;
     engine::AudioClipPtr progressStar;
+    // The final screen's three stars, rising.
+    std::vector<engine::AudioClipPtr> resultStars;
     engine::AudioClipPtr timer;
     std::vector<engine::AudioClipPtr> loops;
     engine::AudioClipPtr crystalLoop;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/ui/ICutProgress.h"
 #include "packages/remote-config/LunavexConfig.h"
 
 namespace game::ui {
@@ -12,7 +13,7 @@ class LevelProgressSliderInfo;
 
 namespace game::level {
 
-class CuttingLevelProgress final : public engine::Behaviour {
+class CuttingLevelProgress final : public engine::Behaviour, public ui::ICutProgress {
 public:
     // The level's counter, so each of its thousands of cubes need not search the scene for it.
     static inline engine::Ref<CuttingLevelProgress> Instance;
@@ -27,7 +28,7 @@ public:
     void AddCurrentCubes();
     void AddTotalCubes() { ++_totalCubes; }
 
-    int TotalCubes() const { return _totalCubes; }
+    int TotalCubes() const override { return _totalCubes; }
     int CurrentCubes() const { return _currentCubes; }
 
     engine::Ref<ui::LevelProgressSliderInfo> levelProgressSliderInfo;

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/ads/ZarvoAdsManager.h"
 #include "game/level/MapBuilder.h"
-#include "game/level/ResultStarsWrapper.h"
+#include "game/ui/ResultStarsWrapper.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "game/sound/LoopEnable.h"
 #include "game/sound/SoundController.h"
@@ -83,6 +83,7 @@ void GameManager::BeginStartState() { StartRoutine(StartState()); }
 
 void GameManager::GameState() {
     _gameStarted = true;
+    ui::ResultStarsWrapper::SetResultLevelStars(0);
     if (auto* screens = Screens()) screens->ShowGameScreen();
 }
 
@@ -106,7 +107,7 @@ engine::Routine GameManager::FinalStateRoutine(int reward) {
     }
     const int level = CurrentLevel();
     if (auto* analytics = _analyticsManager.Get()) {
-        analytics->LevelFinished(level, ResultStarsWrapper::GetResultLevelStars(), std::to_string(reward));
+        analytics->LevelFinished(level, ui::ResultStarsWrapper::GetResultLevelStars(), std::to_string(reward));
     }
     if (level == AttributionLevel) {
         platform::AttributionService::Get().SendEvent("af_level_achieved", {{"af_level", std::to_string(level)}});

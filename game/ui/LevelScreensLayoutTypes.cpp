@@ -8,7 +8,6 @@
 #include "game/ui/CustomFinalButtonsController.h"
 #include "game/ui/DailyBonusCountyDaySettings.h"
 #include "game/ui/FinalScreenCustom.h"
-#include "game/ui/GetXButtonInitializationMono.h"
 #include "game/ui/NextLevelEvent.h"
 #include "game/ui/NoThanksButton.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
@@ -37,7 +36,6 @@ void RegisterFinalScreen() {
         layout::Refer(object, f, "chestBoxPreset", screen, &S::_ChestBoxPreset, build);
         layout::Refer(object, f, "diamondMainText", screen, &S::_diamondMainText, build);
     });
-    layout::AddPlainComponent<GetXButtonInitializationMono>("GetXButtonInitializationMono");
     layout::AddPlainComponent<NextLevelEvent>("NextLevelEvent");
 }
 

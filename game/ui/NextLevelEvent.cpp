@@ -18,7 +18,8 @@ engine::ui::Button* ButtonUnder(const engine::SceneObject* parent, const char* n
 void NextLevelEvent::Start() {
     _buttonNextLevel = ButtonUnder(Object().Parent(), NameButtonNextLevel);
     _buttonNoThanks = ButtonUnder(&Object(), NameButtonNoThanks);
-    for (const auto* button : {&_buttonNextLevel, &_buttonNoThanks}) {
+    _buttonNextOption = ButtonUnder(&Object(), NameButtonNextOption);
+    for (const auto* button : {&_buttonNextLevel, &_buttonNoThanks, &_buttonNextOption}) {
         if (auto* b = button->Get()) b->onClick.AddListener([this] { Pressed(); });
     }
 }

@@ -15,6 +15,8 @@ class NextLevelEvent : public engine::Behaviour {
 public:
     static constexpr const char* NameButtonNextLevel = "Button_NextLevel";
     static constexpr const char* NameButtonNoThanks = "Button_NoThanks";
+    // The "next" kind's button, which stands in for the multiplier.
+    static constexpr const char* NameButtonNextOption = "Button_GetXNext";
     static constexpr const char* GameManagerName = "GameManager";
 
     void Start() override;
@@ -24,6 +26,7 @@ private:
 
     engine::Ref<engine::ui::Button> _buttonNextLevel;
     engine::Ref<engine::ui::Button> _buttonNoThanks;
+    engine::Ref<engine::ui::Button> _buttonNextOption;
     bool _pressed = false;
 };
 

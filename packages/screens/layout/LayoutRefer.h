@@ -3,6 +3,7 @@
 // components, and methods of a component bound by name.
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -29,6 +30,28 @@ void Refer(engine::SceneObject& object, const engine::Json& fields, const char* 
             ref.Get()->*field = target->GetComponent<std::remove_pointer_t<decltype((ref.Get()->*field).Get())>>();
         }
     });
+}
+
+// The list field gets, entry by entry, the objects at the paths listed under `key` (or their components
+// of the list's handle type) once the layout is built; an entry whose path leads nowhere stays empty.
+template <typename T, typename Item>
+void ReferList(engine::SceneObject& object, const engine::Json& fields, const char* key, T& component,
+               std::vector<engine::Ref<Item>> T::*list, LayoutBuild& build) {
+    const engine::Json& paths = Field(fields, key);
+    if (!paths.is_array()) return;
+    (component.*list).resize(paths.size());
+    const engine::Ref<T> ref(&component);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string path = paths[i].is_string() ? paths[i].get<std::string>() : std::string();
+        build.Reference(object, path, [ref, list, i](engine::SceneObject* target) {
+            if (!ref || target == nullptr) return;
+            if constexpr (std::is_same_v<Item, engine::SceneObject>) {
+                (ref.Get()->*list)[i] = target;
+            } else {
+                (ref.Get()->*list)[i] = target->GetComponent<Item>();
+            }
+        });
+    }
 }
 
 template <typename T>

@@ -113,6 +113,77 @@ Pixels Gear(int size) {
     return p;
 }
 
+// Signed distance from a closed polygon (negative inside), in the polygon's units.
+float PolygonDistance(float px, float py, const std::vector<engine::Vec2>& points) {
+    float best = 1e9f;
+    bool inside = false;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const engine::Vec2 a = points[j], b = points[i];
+        const float ex = b.x - a.x, ey = b.y - a.y;
+        const float t = std::clamp(((px - a.x) * ex + (py - a.y) * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+        const float dx = px - (a.x + ex * t), dy = py - (a.y + ey * t);
+        best = std::min(best, std::sqrt(dx * dx + dy * dy));
+        if ((a.y > py) != (b.y > py) && px < a.x + (py - a.y) / (b.y - a.y) * ex) inside = !inside;
+    }
+    return inside ? -best : best;
+}
+
+// A five-pointed star, point up, with a rim: earned (gold) or still to earn (dark glass).
+Pixels RatedStar(int size, bool earned) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    std::vector<engine::Vec2> points;
+    for (int k = 0; k < 10; ++k) {
+        const float radius = (k % 2 == 0 ? 0.96f : 0.42f) * half;
+        const float angle = std::numbers::pi_v<float> / 2 + static_cast<float>(k) * std::numbers::pi_v<float> / 5;
+        points.push_back({half + radius * std::cos(angle), half * 1.06f + radius * std::sin(angle)});
+    }
+    const float rim = size * 0.06f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = PolygonDistance(x + 0.5f, y + 0.5f, points);
+            const float a = Coverage(d);
+            if (a <= 0) continue;
+            const bool onRim = d > -rim;
+            const float light = static_cast<float>(y) / static_cast<float>(size);  // brighter towards the top
+            if (earned) {
+                if (onRim) p.Set(x, y, 0.86f, 0.52f, 0.08f, a);
+                else p.Set(x, y, 1.0f, 0.74f + 0.2f * light, 0.16f + 0.3f * light, a);
+            } else {
+                if (onRim) p.Set(x, y, 0.62f, 0.66f, 0.78f, a);
+                else p.Set(x, y, 0.2f, 0.22f, 0.3f, a * 0.85f);
+            }
+        }
+    }
+    return p;
+}
+
+// A round yellow face: 0 smiling, 1 grinning with an open mouth, 2 winking.
+Pixels Smile(int size, int kind) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;  // -1..1, y up
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = Coverage((r - 0.96f) * half);
+            if (a <= 0) continue;
+            float cr = 1.0f, cg = 0.83f, cb = 0.22f;
+            if (r > 0.88f) cr = 0.9f, cg = 0.6f, cb = 0.1f;
+            const auto eye = [&](float ex) { return (dx - ex) * (dx - ex) / 0.012f + (dy - 0.28f) * (dy - 0.28f) / 0.03f < 1; };
+            const bool leftEye = eye(-0.32f);
+            const bool rightEye = kind == 2 ? std::abs(dy - 0.26f) < 0.05f && std::abs(dx - 0.32f) < 0.16f : eye(0.32f);
+            const float mouthR = std::sqrt(dx * dx + (dy + 0.02f) * (dy + 0.02f));
+            const bool lowerHalf = dy < -0.12f;
+            const bool mouth = kind == 1 ? lowerHalf && mouthR < 0.6f : lowerHalf && std::abs(mouthR - 0.55f) < 0.06f;
+            if (leftEye || rightEye || mouth) cr = 0.35f, cg = 0.18f, cb = 0.05f;
+            if (kind == 1 && mouth && dy < -0.45f) cr = 0.95f, cg = 0.35f, cb = 0.35f;  // the tongue
+            p.Set(x, y, cr, cg, cb, a);
+        }
+    }
+    return p;
+}
+
 // A five-pointed star, point up.
 Pixels Star(int size) {
     Pixels p(size, size);
@@ -256,6 +327,11 @@ const std::vector<Recipe>& Recipes() {
         {"circle", [] { return Circle(128); }, {0, 0, 0, 0}, false},
         {"diamond", [] { return Diamond(128); }, {0, 0, 0, 0}, false},
         {"gear", [] { return Gear(128); }, {0, 0, 0, 0}, false},
+        {"starGold", [] { return RatedStar(128, true); }, {0, 0, 0, 0}, false},
+        {"starEmpty", [] { return RatedStar(128, false); }, {0, 0, 0, 0}, false},
+        {"smileHappy", [] { return Smile(128, 0); }, {0, 0, 0, 0}, false},
+        {"smileGrin", [] { return Smile(128, 1); }, {0, 0, 0, 0}, false},
+        {"smileWink", [] { return Smile(128, 2); }, {0, 0, 0, 0}, false},
         {"star", [] { return Star(128); }, {0, 0, 0, 0}, false},
         {"pause", [] { return PauseBars(128); }, {0, 0, 0, 0}, false},
         {"restart", [] { return Restart(128); }, {0, 0, 0, 0}, false},

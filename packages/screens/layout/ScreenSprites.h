@@ -1,7 +1,8 @@
 #pragma once
 // The screens' sprites, drawn in code once per world: rounded panels and buttons (nine-slice), a soft
-// shadow, a circle, the diamond icon, the settings gear, a star and the pause and restart marks.
-// Headless, the sprites keep their shape data but draw with the plain white texture.
+// shadow, a circle, the diamond icon, the settings gear, a plain star, gold and empty rating stars,
+// smileys and the pause and restart marks. Headless, the sprites keep their shape data but draw with
+// the plain white texture.
 #include <map>
 #include <string>
 #include <string_view>

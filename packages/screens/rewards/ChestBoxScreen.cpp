@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,8 @@
 #include "packages/screens/LunaVexScreensManager.h"
 #include "packages/screens/UIScreensLayer.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
+#include "packages/screens/rewards/PrizeChoice.h"
+#include "packages/screens/shop/ProductsContainer.h"
 
 namespace packages::screens::rewards {
 
@@ -57,16 +60,49 @@ void ChestBoxScreen::Start() {
 }
 
 void ChestBoxScreen::ChoosePrize() {
+    _container = ProductsContainer::Find();
+    _prize = nullptr;
+    if (auto* container = _container.Get()) {
+        allProducts.clear();
+        for (const Product* product : Pointers(*container)) {
+            if (!IsDiamondPrize(*product)) allProducts.push_back(product);
+        }
+        const Product* prize = ChooseProductPrize(*container, allProducts, _scaticFirstProducts, _useGroup, _prizeGroupId,
+                                                  engine::Random::Source());
+        _prize = prize ? Owning(*container, prize) : nullptr;
+    }
+    if (_prize == nullptr) {
+        ShowDiamondsPrize();
+        return;
+    }
+    if (auto* point = _prizePoint.Get()) {
+        const int layer = engine::LayerMask::NameToLayer(_currentLayer);
+        PlacePreview(*_prize, *point, {PreviewScale, PreviewScale, {}, false}, layer >= 0 ? layer : 5);
+    }
+    // The screens draw no 3D model: the prize line names the product's shelf instead of an amount.
+    if (auto* container = _container.Get()) ShowPrizeText(container->GetGroupTitle(_prize->GroupId()), false);
+}
+
+void ChestBoxScreen::ShowDiamondsPrize() {
     const auto [low, high] = _diamondsRange;
     _prizeDiamondsCount = high > low ? engine::Random::Range(low, high) : low;
+    ShowPrizeText(std::to_string(_prizeDiamondsCount), true);
+}
+
+void ChestBoxScreen::ShowPrizeText(const std::string& value, bool diamonds) {
     auto* text = _diamondPrizeText.Get();
     if (text == nullptr) return;
-    text->SetText(std::to_string(_prizeDiamondsCount));
+    text->SetText(value);
+    if (engine::SceneObject* icon = text->Object().FindChild(PrizeIconName)) icon->SetActive(diamonds);
     if (auto* point = _prizePoint.Get()) {
         text->Object().SetParent(point, false);
         if (auto* rect = text->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition = {0, 0};
     }
     text->Object().SetActive(true);
+}
+
+std::string ChestBoxScreen::PrizeItem() const {
+    return _prize ? _prize->GroupId() + "-" + std::to_string(_prize->Id()) : std::to_string(_prizeDiamondsCount);
 }
 
 bool ChestBoxScreen::AdsUsable() const {
@@ -110,8 +146,16 @@ void ChestBoxScreen::OpenChestBox() {
     SetActive(_openForAdPreset, false);
     SetActive(_openForFreePreset, false);
     if (auto* animator = _animator.Get()) animator->SetTrigger(OpenTrigger);
-    auto* wrapper = BaseWrapper();
-    if (wrapper != nullptr) {
+    if (_prize != nullptr) {
+        if (auto* container = _container.Get()) {
+            RecordPrize(*container, *_prize);
+        } else {
+            engine::Log::Error("ChestBoxScreen: the catalogue is gone; the prize is not recorded");
+        }
+        ReportOpened(PrizeItem(), true);
+        return;
+    }
+    if (auto* wrapper = BaseWrapper()) {
         wrapper->SetCurrencyAmount(_prizeDiamondsCount);
     } else {
         engine::Log::Error("ChestBoxScreen: no game state; the diamonds are not stored");
@@ -119,7 +163,7 @@ void ChestBoxScreen::OpenChestBox() {
     if (engine::SceneObject* global = engine::FindWithTag(DynamicChangeableNumber::GlobalTag, true)) {
         if (auto* counter = global->GetComponent<DynamicChangeableNumber>()) counter->SetDeltaNumber(0.5f, 0.7f, _prizeDiamondsCount, false);
     }
-    ReportOpened(std::to_string(_prizeDiamondsCount), false);
+    ReportOpened(PrizeItem(), false);
 }
 
 void ChestBoxScreen::ReportOpened(const std::string& item, bool product) {

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "packages/screens/BaseScreenController.h"
-#include "packages/screens/rewards/PrizeChoice.h"
+#include "packages/screens/rewards/PrizeProducts.h"
 
 namespace engine {
 class Animator;
@@ -22,6 +22,10 @@ class Text;
 namespace packages::analytics {
 class AnalyticsManager;
 }
+namespace packages::screens {
+class Product;
+class ProductsContainer;
+}  // namespace packages::screens
 
 namespace packages::screens::rewards {
 
@@ -29,6 +33,8 @@ class ChestBoxScreen : public BaseScreenController {
 public:
     static constexpr const char* AdsOnImageName = "image_adsOn";
     static constexpr const char* AdsOffImageName = "image_adsOff";
+    // The diamond beside the prize's text, shown for a diamond prize.
+    static constexpr const char* PrizeIconName = "Icon";
     static constexpr const char* RewardedPlacement = "gift_rkvp";
     static constexpr const char* NextPlacement = "activity_fail";
     static constexpr const char* OpenTrigger = "Open";
@@ -50,6 +56,10 @@ public:
 
     bool Opened() const { return _opened; }
     int PrizeDiamondsCount() const { return _prizeDiamondsCount; }
+    // The product prize, or null when the box gives diamonds.
+    const Product* Prize() const { return _prize.get(); }
+    // The preview model's placement under the prize point.
+    static constexpr float PreviewScale = 250;
 
     // Set by the scene.
     engine::Ref<engine::SceneObject> _openClickedPreset;
@@ -79,10 +89,16 @@ protected:
 private:
     engine::Routine ButtonState();
     void ChoosePrize();
+    void ShowDiamondsPrize();
+    void ShowPrizeText(const std::string& value, bool diamonds);
+    std::string PrizeItem() const;
     void SetAdsImages(bool adsOn);
     static void SetActive(const engine::Ref<engine::SceneObject>& object, bool active);
 
     engine::Ref<analytics::AnalyticsManager> _analitics;
+    engine::Ref<ProductsContainer> _container;
+    std::vector<const Product*> allProducts;
+    ProductPtr _prize;
     engine::Ref<engine::SceneObject> _adsOnImage;
     engine::Ref<engine::SceneObject> _adsOffImage;
     std::string _currentLayer;

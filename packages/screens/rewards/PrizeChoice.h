@@ -9,6 +9,10 @@
 namespace engine {
 class RandomSource;
 }
+namespace packages::screens {
+class Product;
+class ProductsContainer;
+}  // namespace packages::screens
 
 namespace packages::screens::rewards {
 
@@ -26,5 +30,10 @@ struct PrizeRule {
 // The index of the prize in `catalogue`, or none when every product is owned.
 std::optional<std::size_t> ChoosePrize(const std::vector<PrizeCandidate>& catalogue, const PrizeRule& rule,
                                        engine::RandomSource& random);
+
+// The rule over catalogue products: `fixedFirstIds` are product ids, owned is the catalogue's answer.
+const Product* ChooseProductPrize(const ProductsContainer& catalogue, const std::vector<const Product*>& all,
+                                  const std::vector<int>& fixedFirstIds, bool useGroup, const std::vector<std::string>& groupIds,
+                                  engine::RandomSource& random);
 
 }  // namespace packages::screens::rewards

@@ -7,7 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/hero/Control.h"
 #include "game/level/GameManager.h"
-#include "game/level/ResultStarsWrapper.h"
+#include "game/ui/ResultStarsWrapper.h"
 #include "game/hero/SwipeComponent.h"
 #include "engine/physics/BoxCollider.h"
 #include "tests/game/level/FlowScene.h"
@@ -92,9 +92,21 @@ namespace {
 // The win's report carries the stars of the level last played: none before any level earned a star.
 TEST(LevelStars, ReadAsNoneBeforeAnyLevelEarnedOneThenAsStored) {
     auto game = tests::FlowGame();
-    EXPECT_EQ(game::level::ResultStarsWrapper::GetResultLevelStars(), 0);
-    engine::Preferences::SetInt(game::level::ResultStarsWrapper::ResultLevelStarsPrefs, 2);
-    EXPECT_EQ(game::level::ResultStarsWrapper::GetResultLevelStars(), 2);
+    EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 0);
+    engine::Preferences::SetInt(game::ui::ResultStarsWrapper::ResultLevelStarsPrefs, 2);
+    EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 2);
+}
+
+// A level that earns no star must not report or show the stars an earlier level earned.
+TEST(LevelStars, ALevelStartsWithNoneWhateverAnEarlierLevelEarned) {
+    auto game = tests::FlowGame();
+    game.Step(5);
+    engine::Preferences::SetInt(game::ui::ResultStarsWrapper::ResultLevelStarsPrefs, 3);
+    game.Step(5);
+    EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 3) << "kept until the level starts";
+    game.Press().Step(3).Release().Step(5);
+    ASSERT_TRUE(game.Find<GameManager>()->GameStarted());
+    EXPECT_EQ(game::ui::ResultStarsWrapper::GetResultLevelStars(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "packages/screens/ILevelLoader.h"
 #include "packages/screens/LunaVexScreensManager.h"
 #include "packages/screens/layout/ScreenLayout.h"
+#include "packages/availability/ServicesAvailabilityComponent.h"
+#include "packages/remote-config/LunavexRemoteConfigFactory.h"
+#include "packages/remote-config/RemoteConfigComponent.h"
 
 namespace tests {
 
@@ -63,6 +66,11 @@ struct StandInAds final : engine::Behaviour, packages::ads::IAdsManagerView {
 inline game::testing::Game LevelScreensGame(const std::function<void()>& more = {}) {
     return game::testing::Game::WithScene([more](engine::Scene&) {
         engine::CreateObject("AdsManager").AddComponent<StandInAds>();
+        // The configuration, as the loading scene leaves it for every later scene.
+        engine::CreateObject("AnalyticsManager").AddComponent<packages::availability::ServicesAvailabilityComponent>();
+        engine::SceneObject& config = engine::CreateObject("RemoteConfig");
+        config.SetTag(std::string(packages::remoteconfig::RemoteConfigTag));
+        config.AddComponent<packages::remoteconfig::RemoteConfigComponent>();
         if (more) more();
         auto& level = engine::CreateObject("LevelManager");
         level.AddComponent<packages::screens::BaseGameWrapper>();

@@ -5,7 +5,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "packages/screens/LunaVexScreensName.h"
+#include "game/content/ShopCatalogue.h"
 #include "packages/screens/rewards/ChestBoxScreen.h"
+#include "packages/screens/shop/ProductsContainer.h"
 #include "tests/game/ui/LevelScreensScene.h"
 
 namespace {
@@ -19,7 +21,10 @@ constexpr const char* kBox = LunaVexScreensName::ChestBox;
 constexpr const char* kFinal = LunaVexScreensName::Final;
 
 struct Screens {
-    explicit Screens(int keys = 0) {
+    explicit Screens(int keys = 0, bool catalogue = false)
+        : game(tests::LevelScreensGame([catalogue] {
+              if (catalogue) game::content::ShopCatalogue();
+          })) {
         Preferences::SetInt("Level", 9);
         Preferences::SetInt("Currency", 10);
         Preferences::SetInt("ChestRoomKeys", keys);
@@ -35,7 +40,7 @@ struct Screens {
         tests::ScreensOf(game).ShowChestBox();
         game.Step(Seconds(1.0f));
     }
-    game::testing::Game game = tests::LevelScreensGame();
+    game::testing::Game game;
 };
 
 TEST(ChestBoxBar, FillsByTheStepAndOpensTheBoxOnlyAtAHundred) {
@@ -47,7 +52,10 @@ TEST(ChestBoxBar, FillsByTheStepAndOpensTheBoxOnlyAtAHundred) {
     };
     for (const Case c : {Case{80, "90%", 90, false}, Case{90, "100%", 0, true}, Case{95, "100%", 0, true}, Case{0, "10%", 10, false}}) {
         Screens screens;
+        tests::AdsOf(screens.game).rewardedLoaded = false;  // the screen's own next button, no multiplier offer
         Preferences::SetInt("ChestBoxProgress", c.stored);
+        // Without a rewarded ad to offer, the final screen's own next button goes on.
+        tests::AdsOf(screens.game).rewardedLoaded = false;
         tests::ScreensOf(screens.game).SetDiamondsToFinalScreen(20);
         tests::ScreensOf(screens.game).ShowFinalScreen();
         ASSERT_TRUE(screens.game.RunUntil([&] { return tests::Visible(screens.game, kFinal, "Button_NextLevel"); }, Seconds(2)));
@@ -98,6 +106,31 @@ TEST(ChestBoxScreen, PaysItsPrizeOnceHoweverItIsOpened) {
     EXPECT_TRUE(tests::Visible(screens.game, kBox, "Button_Next"));
     EXPECT_FALSE(tests::Visible(screens.game, kBox, "Button_GetPrize"));
     EXPECT_EQ(tests::ElementOf(screens.game, kBox, "Chest")->GetComponent<engine::Animator>()->CurrentStateName(), "Opened");
+}
+
+TEST(ChestBoxScreen, GivesAProductNotOwnedYetAndRecordsItAtTheOpening) {
+    Screens screens(0, true);
+    auto* catalogue = packages::screens::ProductsContainer::Find();
+    ASSERT_NE(catalogue, nullptr);
+    screens.OpenBox();
+    const packages::screens::Product* prize = screens.Box().Prize();
+    ASSERT_NE(prize, nullptr);
+    EXPECT_FALSE(catalogue->IsProductAvailable(prize->GroupId(), prize->Id())) << "not owned before";
+    EXPECT_NE(prize->GroupId(), "mission-diamonds") << "the missions' diamond prizes are never given";
+    EXPECT_EQ(screens.TextOf(kBox, "DiamondPrizeText"), catalogue->GetGroupTitle(prize->GroupId()));
+    screens.Box().OpenChestBox();
+    EXPECT_TRUE(catalogue->IsProductAvailable(prize->GroupId(), prize->Id()));
+    EXPECT_TRUE(catalogue->IsProductActive(prize->TypeId(), prize->Id()));
+    EXPECT_EQ(Preferences::GetInt("Currency", -1), 10) << "a product prize pays no diamonds";
+}
+
+TEST(ChestBoxScreen, GivesDiamondsOnceEveryProductIsOwned) {
+    Screens screens(0, true);
+    auto* catalogue = packages::screens::ProductsContainer::Find();
+    for (const auto& product : catalogue->Products()) catalogue->SetBoughtProduct(product->GroupId(), product->Id(), true);
+    screens.OpenBox();
+    EXPECT_EQ(screens.Box().Prize(), nullptr);
+    EXPECT_GE(screens.Box().PrizeDiamondsCount(), 100);
 }
 
 TEST(ChestBoxScreen, NextLeadsOnceToTheChestRoomOnlyWithThreeKeys) {

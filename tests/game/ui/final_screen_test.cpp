@@ -26,6 +26,8 @@ struct WonLevel {
         Preferences::SetInt("Level", 4);
         Preferences::SetInt("Currency", 10);
         Preferences::SetInt("ChestRoomKeys", keys);
+        // Without a rewarded ad to offer, the screen's own next button is what goes on.
+        tests::AdsOf(game).rewardedLoaded = false;
         game.Step(2);
         // As in play: the level starts on the start screen, which hides every other screen's parts.
         tests::ScreensOf(game).ShowStartScreen();

@@ -1,0 +1,64 @@
+#include "packages/screens/rewards/PrizeProducts.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "packages/screens/shop/ProductsContainer.h"
+
+namespace packages::screens::rewards {
+namespace {
+void SetLayerBelow(engine::SceneObject& object, int layer) {
+    object.SetLayer(layer);
+    for (int i = 0; i < object.ChildCount(); ++i) SetLayerBelow(object.Child(i), layer);
+}
+}  // namespace
+
+std::vector<const Product*> Pointers(const ProductsContainer& catalogue) {
+    std::vector<const Product*> out;
+    out.reserve(catalogue.Products().size());
+    for (const auto& product : catalogue.Products()) out.push_back(product.get());
+    return out;
+}
+
+ProductPtr Owning(const ProductsContainer& catalogue, const Product* product) {
+    for (const auto& owned : catalogue.Products()) {
+        if (owned.get() == product) return owned;
+    }
+    return nullptr;
+}
+
+bool IsBought(const ProductsContainer& catalogue, const Product& product) {
+    return catalogue.IsProductAvailable(product.GroupId(), product.Id());
+}
+
+bool IsDiamondPrize(const Product& product) {
+    return product.Id() == MissionDiamondsPrizeId || product.Id() == DayDiamondsPrizeId;
+}
+
+void RecordPrize(ProductsContainer& catalogue, const Product& product) {
+    if (IsDiamondPrize(product)) return;
+    catalogue.SetBoughtProduct(product.GroupId(), product.Id(), true);
+    catalogue.SetActiveProduct(product.TypeId(), product.Id());
+}
+
+engine::SceneObject* PlacePreview(const Product& product, engine::SceneObject& parent, const PreviewPlacement& placement, int layer) {
+    const engine::Template* model = product.Object3D();
+    if (model == nullptr) {
+        engine::Log::Warning(engine::Cat("Prize: product ", product.Id(), " has no preview model"));
+        return nullptr;
+    }
+    engine::SceneObject& instance = engine::Instantiate(*model, &parent);
+    if (instance.GetComponent<engine::ui::RectTransform>() != nullptr) {
+        // A model made for the screens is laid out in canvas units already.
+        instance.SetLocalScale(product.Object3DScale());
+    } else {
+        instance.SetLocalPosition(product.Object3DPosition() * placement.positionScale + placement.offset);
+        instance.SetLocalScale(product.Object3DScale() * placement.scale);
+        if (placement.rotate) instance.SetLocalEulerAngles(product.Object3DRotation());
+    }
+    SetLayerBelow(instance, layer);
+    return &instance;
+}
+
+}  // namespace packages::screens::rewards
