@@ -24,13 +24,16 @@ engine::Vec3 NextPlace() {
 void NativeShopModelView::Start() {
     engine::SceneObject& point = spawn ? *spawn : Object();
     point.SetLocalPosition(NextPlace());
+    // This object's own scale sizes its picture in the interface, so only a point of its own shrinks.
+    const float scale = &point == &Object() ? 1.0f : StageScale;
+    point.SetLocalScale({scale, scale, scale});
     engine::SceneObject& eye = point.CreateChild("ModelCamera");
     eye.SetLocalPosition({lookAt.x, lookAt.y, lookAt.z - CameraDistance});
     auto& camera = eye.AddComponent<engine::Camera>();
     const float halfAngle = std::atan(viewHeight * 0.5f / CameraDistance);
     camera.SetFieldOfView(2.0f * halfAngle * 180.0f / std::numbers::pi_v<float>);
-    camera.nearClipPlane = CameraDistance * 0.25f;
-    camera.farClipPlane = CameraDistance * 2.0f;
+    camera.nearClipPlane = CameraDistance * scale * 0.25f;
+    camera.farClipPlane = CameraDistance * scale * 2.0f;
     camera.backgroundColor = {0, 0, 0, 0};
     camera.depth = -10;
     camera.cullingMask = 1u << InterfaceLayer;  // the model copies only, whatever else stands in view
