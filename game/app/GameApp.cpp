@@ -24,6 +24,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
+#include "game/app/NativeShopOpener.h"
 #include "game/app/ShopOpener.h"
 #include "game/app/GameCommandLine.h"
 #include "platform/ads/AdMediation.h"
@@ -32,6 +33,7 @@
 #include "game/content/SampleScene.h"
 #include "game/content/SandboxScene.h"
 #include "packages/screens/LunavexBasePersistentFields.h"
+#include "packages/screens/shop/ShopScreenContent.h"
 
 namespace game::app {
 namespace {
@@ -80,8 +82,11 @@ int RunGame(const GameOptions& gameOptions) {
     if (gameOptions.startLevel > 0) {
         engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, gameOptions.startLevel);
     }
-    if (ShopOpener::Handles(gameOptions.openShop)) ShopOpener::Prepare(gameOptions.openShop, gameOptions.startLevel > 0);
+    if (NativeShopOpener::Handles(gameOptions.openShop)) NativeShopOpener::Prepare(gameOptions.openShop, gameOptions.startLevel > 0);
     if (gameOptions.now) engine::WallClock::SetLocal(*gameOptions.now);
+    // Before the screens scene is built: it keeps only the chosen shop content.
+    if (!gameOptions.shopScreen.empty()) packages::screens::ShopScreenContent::Choose(gameOptions.shopScreen);
+    if (gameOptions.openShop == "shelf") packages::screens::ShopScreenContent::Choose(packages::screens::ShopScreenContent::Shelf);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     } else {
@@ -119,7 +124,10 @@ int RunGame(const GameOptions& gameOptions) {
         world.Scenes().LoadSceneNow(kStartupScene);
         AutoplayBot* bot = nullptr;
         if (autoplay) bot = &world.AddSubsystem(std::make_unique<AutoplayBot>(options.autoplay, std::cout));
-        if (ShopOpener::Handles(gameOptions.openShop)) world.AddSubsystem(std::make_unique<ShopOpener>(gameOptions.openShop));
+        if (ShopOpener::Open open = ShopOpener::OpeningFor(gameOptions.openShop)) world.AddSubsystem(std::make_unique<ShopOpener>(std::move(open)));
+        if (NativeShopOpener::Handles(gameOptions.openShop)) {
+            world.AddSubsystem(std::make_unique<NativeShopOpener>(gameOptions.openShop));
+        }
 
         engine::HeadlessDriver headlessDriver;
         engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;

@@ -11,13 +11,25 @@ namespace {
 
 constexpr const char* kStartLevel = "--start-level";
 constexpr const char* kNow = "--now";
+constexpr const char* kShopScreen = "--shop-screen";
 constexpr const char* kOpenShop = "--open-shop";
 
-bool KnownShop(const std::string& text) {
-    for (const char* value : OpenShopValues) {
-        if (text == value) return true;
+constexpr const char* kOpenShopValues[] = {"shelf", "native0", "native1", "storage"};
+constexpr const char* kShopScreenValues[] = {"character", "shelf"};
+
+template <std::size_t N>
+bool OneOf(const std::string& value, const char* const (&values)[N]) {
+    for (const char* known : values) {
+        if (value == known) return true;
     }
     return false;
+}
+
+template <std::size_t N>
+std::string Listed(const char* const (&values)[N]) {
+    std::string text;
+    for (const char* known : values) text += (text.empty() ? "" : "|") + std::string(known);
+    return text;
 }
 
 bool ParseLevel(const std::string& text, int& out) {
@@ -29,12 +41,15 @@ bool ParseLevel(const std::string& text, int& out) {
 
 }  // namespace
 
+bool IsOpenShopValue(const std::string& value) { return OneOf(value, kOpenShopValues); }
+bool IsShopScreenValue(const std::string& value) { return OneOf(value, kShopScreenValues); }
+
 ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args) {
     ParsedGameCommandLine result;
     std::vector<std::string> engineArgs;
     engineArgs.reserve(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != kStartLevel && args[i] != kNow && args[i] != kOpenShop) {
+        if (args[i] != kStartLevel && args[i] != kNow && args[i] != kShopScreen && args[i] != kOpenShop) {
             engineArgs.push_back(args[i]);
             continue;
         }
@@ -44,14 +59,13 @@ ParsedGameCommandLine ParseGameCommandLine(const std::vector<std::string>& args)
             return result;
         }
         const std::string& text = args[++i];
-        if (option == kOpenShop) {
-            if (!KnownShop(text)) {
-                std::string known;
-                for (const char* value : OpenShopValues) known += std::string(known.empty() ? "" : "|") + value;
-                result.error = std::string(kOpenShop) + " needs one of " + known + ", not '" + text + "'";
+        if (option == kShopScreen || option == kOpenShop) {
+            const bool open = option == kOpenShop;
+            if (open ? !IsOpenShopValue(text) : !IsShopScreenValue(text)) {
+                result.error = option + " takes " + (open ? Listed(kOpenShopValues) : Listed(kShopScreenValues)) + ", not '" + text + "'";
                 return result;
             }
-            result.options.openShop = text;
+            (open ? result.options.openShop : result.options.shopScreen) = text;
             continue;
         }
         if (option == kNow) {
@@ -86,8 +100,12 @@ std::string GameUsage(const std::string& program) {
            "  --now YYYY-MM-DDTHH:MM:SS\n"
            "                      start the device clock at this local time (in the zone TZ names); it\n"
            "                      then runs on\n"
-           "  --open-shop NAME    open a shop screen once the level stands, for a look at it: native0 (the\n"
-           "                      in-level shop's offers), native1 (its cases), storage (its blades)\n";
+           "  --shop-screen " + Listed(kShopScreenValues) + "\n"
+           "                      what the start screen's shop button opens (default: character)\n"
+           "  --open-shop " + Listed(kOpenShopValues) + "\n"
+           "                      open that shop screen over the start screen (for screenshots); native0,\n"
+           "                      native1 and storage open the in-level shop's offers, cases and blades\n"
+           "                      at a shop level (12 unless --start-level names one)\n";
 }
 
 std::string LanguageFallbackNote(const std::string& code) {

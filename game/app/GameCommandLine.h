@@ -14,11 +14,13 @@ struct GameOptions {
     engine::Options engine;
     int startLevel = 0;  // 0 keeps the stored level
     std::optional<engine::LocalDateTime> now;  // the device clock's start, running on from there
-    std::string openShop;  // a shop screen to open for a look at it; empty: none
+    std::string shopScreen;  // the shop screen's content: empty keeps the character shop
+    std::string openShop;    // a shop screen opened over the start screen, for screenshots; empty: none
 };
 
-// The shop screens --open-shop can open.
-inline constexpr const char* OpenShopValues[] = {"native0", "native1", "storage"};
+// The values --open-shop and --shop-screen take.
+bool IsOpenShopValue(const std::string& value);
+bool IsShopScreenValue(const std::string& value);
 
 struct ParsedGameCommandLine {
     GameOptions options;

@@ -1,32 +1,31 @@
 #pragma once
-// --open-shop for the native shop: the game starts at a shop level with the asked segment, and once the
-// level stands the hero is taken into the shop as if it had reached the shop's gate (the storage view is
-// then opened over the offers). For looking at the shop and its screenshots.
+// Opens a shop screen over the start screen once it shows, for screenshots (--open-shop).
+#include <functional>
 #include <string>
 
 #include "engine/core/World.h"
+
+namespace packages::screens {
+class LunaVexScreensManager;
+}
 
 namespace game::app {
 
 class ShopOpener final : public engine::Subsystem {
 public:
-    // Frames the level is left to stand (its map built, its start screen up) before the shop opens.
-    static constexpr int SettleFrames = 60;
-    static constexpr int ShopLevel = 12;
+    using Open = std::function<void(packages::screens::LunaVexScreensManager&)>;
 
-    // True for the values this opener handles.
-    static bool Handles(const std::string& value);
-    // The saved state the shop is opened from; `levelGiven` keeps a level asked for on the command line.
-    static void Prepare(const std::string& value, bool levelGiven);
+    // The opening each --open-shop value does; null for a value nobody opens.
+    static Open OpeningFor(const std::string& value);
 
-    explicit ShopOpener(std::string value) : _value(std::move(value)) {}
+    explicit ShopOpener(Open open) : _open(std::move(open)) {}
     void OnEndFrame() override;
 
 private:
-    std::string _value;
-    int _frames = 0;
-    bool _opened = false;
+    static constexpr int SettleFrames = 30;
+    Open _open;
     bool _done = false;
+    int _framesShown = 0;
 };
 
 }  // namespace game::app

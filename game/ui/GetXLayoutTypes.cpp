@@ -22,6 +22,15 @@ using packages::screens::LayoutBuild;
 using packages::screens::LayoutRegistry;
 namespace layout = packages::screens::layout;
 
+// A button kind whose one field is its fixed multiplier.
+template <typename Kind>
+void AddWithMultiplier(const char* type) {
+    LayoutRegistry::Instance().AddComponent(type, [](SceneObject& object, const Json& f, LayoutBuild&) {
+        auto& button = object.AddComponent<Kind>();
+        button.multiplier = layout::Integer(f, "multiplier", button.multiplier);
+    });
+}
+
 template <typename Countdown>
 void CountdownFields(Countdown& button, const Json& f) {
     button.finishMultiplier = layout::Integer(f, "finishMultiplier", button.finishMultiplier);
@@ -42,10 +51,7 @@ void RegisterGetXLayoutTypes() {
         layout::ReferList(object, f, "localizationGetXButtons", labels, &GetXButtonLocalization::localizationGetXButtons, build);
         layout::Refer(object, f, "localizationNoThanks", labels, &GetXButtonLocalization::localizationNoThanks, build);
     });
-    registry.AddComponent("SimpleGetXButton", [](SceneObject& object, const Json& f, LayoutBuild&) {
-        auto& button = object.AddComponent<SimpleGetXButton>();
-        button.multiplier = layout::Integer(f, "multiplier", button.multiplier);
-    });
+    AddWithMultiplier<SimpleGetXButton>("SimpleGetXButton");
     layout::AddPlainComponent<DependentButtonGetX>("DependentButtonGetX");
     registry.AddComponent("DecreasingCoefficientOverTime", [](SceneObject& object, const Json& f, LayoutBuild&) {
         auto& button = object.AddComponent<DecreasingCoefficientOverTime>();
@@ -55,10 +61,7 @@ void RegisterGetXLayoutTypes() {
     registry.AddComponent("DecreasingAndDependentButtonGetX", [](SceneObject& object, const Json& f, LayoutBuild&) {
         CountdownFields(object.AddComponent<DecreasingAndDependentButtonGetX>(), f);
     });
-    registry.AddComponent("ShowAmountButtonGetX", [](SceneObject& object, const Json& f, LayoutBuild&) {
-        auto& button = object.AddComponent<ShowAmountButtonGetX>();
-        button.multiplier = layout::Integer(f, "multiplier", button.multiplier);
-    });
+    AddWithMultiplier<ShowAmountButtonGetX>("ShowAmountButtonGetX");
     layout::AddPlainComponent<GetXNextOption>("GetXNextOption");
     registry.AddComponent("SimpleNoThanksButton", [](SceneObject& object, const Json& f, LayoutBuild&) {
         auto& button = object.AddComponent<SimpleNoThanksButton>();

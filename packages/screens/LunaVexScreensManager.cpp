@@ -71,7 +71,11 @@ void LunaVexScreensManager::Start() {
     _rateUsTimeTable = engine::FindObjectOfType<RateUsTimeTable>(true);
     if (auto* rateUs = _rateUsScreen.Get()) _rateUsScreenComponent = rateUs->GetComponent<RateUsScreen>();
     if (engine::SceneObject* global = engine::FindWithTag(DynamicChangeableNumber::GlobalTag, true)) {
-        _globalDiamondsObject = global;
+        // The shop takes the whole counter panel (the tagged number is a child of it), so the panel's
+        // place and its icon go with the number and come back whole.
+        engine::SceneObject* panel = global;
+        while (panel->Parent() != nullptr && panel->Parent() != _reusableUI.Get()) panel = panel->Parent();
+        _globalDiamondsObject = panel->Parent() != nullptr ? panel : global;
     }
     _screenObjects.clear();
     for (const engine::Ref<engine::SceneObject>* root :

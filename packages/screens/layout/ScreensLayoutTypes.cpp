@@ -25,6 +25,7 @@
 #include "packages/screens/layout/LevelFlowLayoutTypes.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/native-shop/NativeShopLayoutTypes.h"
+#include "packages/screens/shop/ShopLayoutTypes.h"
 #include "packages/screens/presets/ScreenStatePreset.h"
 #include "packages/screens/presets/ScreenStateReader.h"
 #include "packages/screens/rewards/BonusLayoutTypes.h"
@@ -306,6 +307,7 @@ void RegisterScreensLayoutTypes() {
     RegisterLevelFlowLayoutTypes();
     rewards::RegisterBonusLayoutTypes();
     nativeshop::RegisterNativeShopLayoutTypes();
+    RegisterShopLayoutTypes();
 }
 
 }  // namespace packages::screens

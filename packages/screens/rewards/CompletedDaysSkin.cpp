@@ -13,8 +13,11 @@ void CompletedDaysSkin::EnableCompletedPanel() {
     if (auto* panel = completedPanel.Get()) panel->SetActive(true);
 }
 
-void CompletedDaysSkin::SetBackground(const engine::ui::Sprite& sprite) {
-    if (auto* image = GetComponent<engine::ui::Image>()) image->sprite = sprite;
+void CompletedDaysSkin::SetBackground(const DayBackground& background) {
+    if (auto* image = GetComponent<engine::ui::Image>()) {
+        image->sprite = background.sprite;
+        image->color = background.color;
+    }
 }
 
 void CompletedDaysSkin::SetDefaultDaysBackground() { SetBackground(defaultDayBackground); }

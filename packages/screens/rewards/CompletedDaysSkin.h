@@ -13,14 +13,20 @@ class DynamicChangeableNumber;
 
 namespace packages::screens::rewards {
 
+// A day's background: the sprite's shape with its colour (the screens' sprites are white shapes).
+struct DayBackground {
+    engine::ui::Sprite sprite;
+    engine::Color color = engine::Color::White();
+};
+
 class CompletedDaysSkin final : public BaseScreenController {
 public:
     static constexpr int FlightIcons = 30;
 
     // Set by the scene.
     engine::Ref<engine::SceneObject> completedPanel;
-    engine::ui::Sprite defaultDayBackground;
-    engine::ui::Sprite currentDayBackground;
+    DayBackground defaultDayBackground;
+    DayBackground currentDayBackground;
     engine::Ref<DiamondFlightManager> diamondFlightManager;
     engine::Ref<engine::SceneObject> startDiamondPos;
 
@@ -32,7 +38,7 @@ public:
 
 private:
     engine::Routine Flight(int diamondsCount);
-    void SetBackground(const engine::ui::Sprite& sprite);
+    void SetBackground(const DayBackground& background);
 
     engine::Ref<DynamicChangeableNumber> _globalDiamonds;
 };

@@ -80,9 +80,18 @@ void RegisterDailyBonusLayoutTypes() {
     });
     registry.AddComponent("CompletedDaysSkin", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& tile = object.AddComponent<CompletedDaysSkin>();
-        ScreenSprites& sprites = ScreenSprites::Get();
-        tile.defaultDayBackground = sprites.Sprite(layout::Text(f, "defaultDayBackground", "rounded"));
-        tile.currentDayBackground = sprites.Sprite(layout::Text(f, "currentDayBackground", "soft"));
+        // A background is {"sprite", "color"}; the tile's own image gives what is left out.
+        const auto* image = object.GetComponent<engine::ui::Image>();
+        const DayBackground own{image ? image->sprite : engine::ui::Sprite{}, image ? image->color : engine::Color::White()};
+        auto background = [&](const char* key) {
+            const Json& spec = Field(f, key);
+            DayBackground out = own;
+            if (const std::string sprite = layout::Text(spec, "sprite"); !sprite.empty()) out.sprite = ScreenSprites::Get().Sprite(sprite);
+            out.color = layout::Colour(Field(spec, "color"), own.color);
+            return out;
+        };
+        tile.defaultDayBackground = background("defaultDayBackground");
+        tile.currentDayBackground = background("currentDayBackground");
         Refer(object, f, "completedPanel", tile, &CompletedDaysSkin::completedPanel, build);
         Refer(object, f, "diamondFlightManager", tile, &CompletedDaysSkin::diamondFlightManager, build);
         Refer(object, f, "startDiamondPos", tile, &CompletedDaysSkin::startDiamondPos, build);

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,8 @@
 #include "game/ui/ResultStarsWrapper.h"
 #include "game/ui/ScreenNote.h"
 #include "game/ui/VipScreenTextPrize.h"
+#include "packages/screens/LunaVexScreensName.h"
+#include "tests/game/ui/LevelScreensScene.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ using engine::Preferences;
 using game::ui::LevelProgressSliderInfo;
 using game::ui::ResultStarsWrapper;
 
-int Seconds(float s) { return static_cast<int>(s * 60.0f) + 1; }
+using tests::Seconds;
 
 struct CubeTotal final : engine::Behaviour, game::ui::ICutProgress {
     explicit CubeTotal(int cubes) : total(cubes) {}
@@ -282,6 +285,32 @@ TEST(VipPrize, ThePrizeIsPutInFrontOnceHoweverOftenTheTextIsShown) {
     prize->SetActive(false);
     prize->SetActive(true);
     EXPECT_EQ(text->GetText(), "100 000 KRISTALLE");
+}
+
+}  // namespace
+
+namespace {
+
+// On the authored final screen the three stars pop in one after the other, earned or not.
+TEST(ResultStars, AllThreePopInOnTheAuthoredFinalScreen) {
+    auto game = tests::LevelScreensGame();
+    Preferences::SetInt(ResultStarsWrapper::ResultLevelStarsPrefs, 1);
+    game.Step(2);
+    tests::ScreensOf(game).ShowStartScreen();
+    game.Step(Seconds(0.5f));
+    tests::ScreensOf(game).ShowFinalScreen();
+    const auto alpha = [&](const char* star) {
+        const auto* group = tests::ElementOf(game, packages::screens::LunaVexScreensName::Final, star)->GetComponent<engine::ui::CanvasGroup>();
+        return group->alpha;
+    };
+    game.Step(Seconds(0.2f));
+    EXPECT_EQ(alpha("Star3"), 0);
+    game.Step(Seconds(2));
+    for (const char* star : {"Star1", "Star2", "Star3"}) EXPECT_EQ(alpha(star), 1) << star;
+    const auto* first = tests::ElementOf(game, packages::screens::LunaVexScreensName::Final, "Star1")->GetComponent<game::ui::ResultStarsInfo>();
+    const auto* second = tests::ElementOf(game, packages::screens::LunaVexScreensName::Final, "Star2")->GetComponent<game::ui::ResultStarsInfo>();
+    EXPECT_TRUE(first->StarIsActive());
+    EXPECT_FALSE(second->StarIsActive());
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The reward screens drawn in the real window, as a player sees them: the chest box before and after it
+// opens, and the daily-bonus calendar. The pictures are kept in the temporary folder for a look.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/app/SdlWindowDriver.h"
+#include "engine/app/TestHarness.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/core/WallClock.h"
+#include "engine/render/GlesRenderDevice.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UISystem.h"
+#include "game/content/ScreenScene.h"
+#include "packages/screens/BaseGameWrapper.h"
+#include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/layout/ScreenLayout.h"
+#include "packages/screens/rewards/ChestBoxScreen.h"
+#include "packages/screens/rewards/DailyBonusScreen.h"
+#include "packages/screens/rewards/DaysCompletedInfo.h"
+#include "tests/game/ui/LevelScreensScene.h"
+#include "tests/support/WindowTest.h"
+
+namespace {
+
+using engine::Image;
+
+struct Colour {
+    int r, g, b;
+};
+
+// Pixels of the box around the centre (fractions of the picture) close to the colour.
+int Near(const Image& image, Colour c, float x0, float x1, float y0, float y1) {
+    int count = 0;
+    for (int y = static_cast<int>(y0 * image.height); y < static_cast<int>(y1 * image.height); ++y) {
+        for (int x = static_cast<int>(x0 * image.width); x < static_cast<int>(x1 * image.width); ++x) {
+            const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+            count += std::abs(image.rgba[i] - c.r) + std::abs(image.rgba[i + 1] - c.g) + std::abs(image.rgba[i + 2] - c.b) < 60;
+        }
+    }
+    return count;
+}
+
+class RewardScreensPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!tests::HasDisplay()) GTEST_SKIP() << "no display";
+        std::string error;
+        _window = engine::SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false, .visible = true}, error);
+        ASSERT_NE(_window, nullptr) << error;
+        _harness = std::make_unique<engine::testkit::Harness>();
+        engine::World& world = _harness->GetWorld();
+        auto device = std::make_unique<engine::GlesRenderDevice>();
+        ASSERT_TRUE(device->IsReady());
+        auto& ui = world.AddSubsystem(std::make_unique<engine::ui::UISystem>());
+        _render = &world.AddSubsystem(std::make_unique<engine::RenderSystem>(std::move(device)));
+        ui.SetOverlay(&_render->GetOverlay(), true);
+        world.AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
+        engine::SceneManager::Register("RewardScreensPicture", [](engine::Scene&) {
+            engine::CreateObject("AdsManager").AddComponent<tests::StandInAds>();
+            auto& level = engine::CreateObject("LevelManager");
+            level.AddComponent<packages::screens::BaseGameWrapper>();
+            level.AddComponent<tests::RecordingLoader>();
+            game::content::RegisterScreenLayoutTypes();
+            packages::screens::ScreenLayout::BuildScene(game::content::ScreenSceneName);
+        });
+        packages::screens::rewards::DaysCompletedInfo::Forget();
+        engine::WallClock::SetLocal({2027, 3, 2, 10, 0, 0}, true);
+        engine::Preferences::SetInt("DaysForWaiting", 1);
+        engine::Preferences::SetString("LastLaunchData", "03/01/2027");
+        _harness->LoadScene("RewardScreensPicture");
+        _harness->Step(2);
+        Screens().ShowStartScreen();
+        _harness->Step(30);
+    }
+    void TearDown() override {
+        packages::screens::rewards::DaysCompletedInfo::Forget();
+        engine::WallClock::Reset();
+        _harness.reset();
+        _window.reset();
+    }
+    packages::screens::LunaVexScreensManager& Screens() { return *engine::FindObjectOfType<packages::screens::LunaVexScreensManager>(); }
+    Image Draw(const char* name) {
+        _harness->Step(1);
+        Image image;
+        EXPECT_TRUE(_render->Device().ReadPixels(image));
+        std::string error;
+        EXPECT_TRUE(engine::WritePng(tests::TemporaryPngPath(name), image, error)) << error;
+        return image;
+    }
+
+    std::unique_ptr<engine::SdlWindowDriver> _window;
+    std::unique_ptr<engine::testkit::Harness> _harness;
+    engine::RenderSystem* _render = nullptr;
+};
+
+constexpr Colour kWood{168, 98, 47};
+constexpr Colour kGold{255, 215, 94};
+constexpr Colour kButton{76, 211, 97};
+
+TEST_F(RewardScreensPicture, TheChestBoxShowsItsChestPrizeAndButtonThenOpens) {
+    Screens().ShowChestBox();
+    _harness->Step(90);
+    const Image closed = Draw("chest-box-closed");
+    EXPECT_GT(Near(closed, kWood, 0.3f, 0.7f, 0.35f, 0.6f), 3000) << "the chest in the middle";
+    EXPECT_GT(Near(closed, kGold, 0.25f, 0.75f, 0.6f, 0.75f), 800) << "the prize under it";
+    EXPECT_GT(Near(closed, kButton, 0.2f, 0.8f, 0.7f, 0.85f), 8000) << "the get-prize button";
+    engine::FindObjectOfType<packages::screens::rewards::ChestBoxScreen>()->OpenChestBox();
+    _harness->Step(120);
+    const Image opened = Draw("chest-box-opened");
+    EXPECT_GT(Near(opened, kWood, 0.3f, 0.7f, 0.35f, 0.6f), 3000) << "the chest stays";
+    EXPECT_GT(Near(opened, kButton, 0.2f, 0.8f, 0.7f, 0.85f), 8000) << "the next button";
+}
+
+TEST_F(RewardScreensPicture, TheCalendarShowsFiveDaysTheRewardAndTheClaim) {
+    auto* bonus = engine::FindObjectOfType<packages::screens::rewards::DailyBonusScreen>();
+    ASSERT_TRUE(bonus->GetDailyBonusStatus());
+    bonus->OnStart();
+    _harness->Step(40);
+    const Image calendar = Draw("daily-bonus");
+    EXPECT_GT(Near(calendar, kGold, 0.2f, 0.8f, 0.12f, 0.22f), 1500) << "the title";
+    EXPECT_GT(Near(calendar, kButton, 0.2f, 0.8f, 0.72f, 0.82f), 8000) << "the claim button";
+}
+
+}  // namespace
