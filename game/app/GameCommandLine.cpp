@@ -14,7 +14,7 @@ constexpr const char* kNow = "--now";
 constexpr const char* kShopScreen = "--shop-screen";
 constexpr const char* kOpenShop = "--open-shop";
 
-constexpr const char* kOpenShopValues[] = {"shelf", "native0", "native1", "storage"};
+constexpr const char* kOpenShopValues[] = {"character", "shelf", "native0", "native1", "storage"};
 constexpr const char* kShopScreenValues[] = {"character", "shelf"};
 
 template <std::size_t N>
