@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "packages/ads/IAdsManagerView.h"
 #include "packages/analytics/AnalyticsManager.h"
+#include "packages/screens/RewardedOnce.h"
 
 namespace game::level {
 namespace {
@@ -25,16 +26,7 @@ void CustomReloadScene::ReloadSceneForRewarded() {
         engine::Log::Error("CustomReloadScene: no ads facade; no restart");
         return;
     }
-    _asked = true;
-    const engine::Ref<CustomReloadScene> self = Self<CustomReloadScene>();
-    ads->ShowRewarded(
-        Placement,
-        [self] {
-            if (CustomReloadScene* reload = self.Get()) reload->Reload();
-        },
-        [self] {
-            if (CustomReloadScene* reload = self.Get()) reload->_asked = false;
-        });
+    packages::screens::ShowRewardedOnce(*ads, Placement, *this, &CustomReloadScene::_asked, &CustomReloadScene::Reload);
 }
 
 void CustomReloadScene::Reload() {

@@ -10,6 +10,7 @@
 #include "packages/ads/IAdsManagerView.h"
 #include "packages/analytics/AnalyticsManager.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/RewardedOnce.h"
 
 namespace game::level {
 
@@ -41,16 +42,7 @@ void ReturnButton::ContinueClicked() {
         engine::Log::Error("ReturnButton: no ads facade; no continue");
         return;
     }
-    _asked = true;
-    const engine::Ref<ReturnButton> self = Self<ReturnButton>();
-    ads->ShowRewarded(
-        Placement,
-        [self] {
-            if (ReturnButton* button = self.Get()) button->Revive();
-        },
-        [self] {
-            if (ReturnButton* button = self.Get()) button->_asked = false;
-        });
+    packages::screens::ShowRewardedOnce(*ads, Placement, *this, &ReturnButton::_asked, &ReturnButton::Revive);
 }
 
 void ReturnButton::Revive() {

@@ -12,6 +12,7 @@
 #include "packages/diagnostics/Utils.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/RewardedOnce.h"
 #include "packages/screens/LunaVexScreensName.h"
 #include "packages/screens/currency/DiamondFlightManager.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
@@ -86,29 +87,26 @@ void FinalScreenCustom::SetButtonsInteractable(bool interactable) {
 void FinalScreenCustom::GetXClicked() {
     // One multiplier per level, and none once the reward is being paid out.
     if (_multiplierAsked || _nextStarted) return;
-    _multiplierAsked = true;
     if (auto* analytics = _analytics.Get()) analytics->IncreaseRewardClicked(Level(), _diamondResult);
     if (auto* manager = ScenManager(); manager && manager->AdsManager()) {
-        const engine::Ref<FinalScreenCustom> self = Self<FinalScreenCustom>();
-        manager->AdsManager()->ShowRewarded(
-            Payout::RewardedPlacement,
-            [self] {
-                FinalScreenCustom* screen = self.Get();
-                if (screen == nullptr || screen->_multiplied || screen->_nextStarted) return;
-                const GetXButtonInitializationMono* holder = screen->_getXButtonInitialization.Get();
-                const IGetXButton* button = holder ? holder->CurrentButton() : nullptr;
-                screen->_multiplied = true;
-                screen->StartRoutine(screen->RewardRoutine(button ? button->Multiplier() : 1));
-            },
-            [self] {
-                // No ad could be shown: the button may be tried again.
-                if (FinalScreenCustom* screen = self.Get()) screen->_multiplierAsked = false;
-            });
+        packages::screens::ShowRewardedOnce(*manager->AdsManager(), Payout::RewardedPlacement, *this, &FinalScreenCustom::_multiplierAsked,
+                                            &FinalScreenCustom::Multiplied);
+    } else {
+        _multiplierAsked = true;  // no ads here: the press only switches the layout
     }
     if (auto* preset = _mainPreset.Get()) {
         if (auto* reader = preset->GetComponent<packages::screens::ScreenStateReader>()) reader->StopPending();
     }
     if (!_presetSwitch) _presetSwitch = StartRoutine(PresetSwitch());
+}
+
+void FinalScreenCustom::Multiplied() {
+    // An ad that ends after "next" was pressed multiplies nothing: the reward is already banked.
+    if (_multiplied || _nextStarted) return;
+    const GetXButtonInitializationMono* holder = _getXButtonInitialization.Get();
+    const IGetXButton* button = holder ? holder->CurrentButton() : nullptr;
+    _multiplied = true;
+    StartRoutine(RewardRoutine(button ? button->Multiplier() : 1));
 }
 
 engine::Routine FinalScreenCustom::PresetSwitch() {

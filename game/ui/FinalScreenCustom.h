@@ -64,6 +64,7 @@ public:
 
 private:
     engine::Routine NextSequence();
+    void Multiplied();
     engine::Routine RewardRoutine(int multiplier);
     engine::Routine PresetSwitch();
     void SetButtonsInteractable(bool interactable);

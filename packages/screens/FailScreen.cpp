@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "packages/ads/IAdsManagerView.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/RewardedOnce.h"
 
 namespace packages::screens {
 
@@ -65,16 +66,11 @@ void FailScreen::Continue() {
         engine::Log::Error("FailScreen: no ads facade; no continue");
         return;
     }
-    _continueAsked = true;
-    const engine::Ref<FailScreen> self = Self<FailScreen>();
-    ads->ShowRewarded(
-        ContinuePlacement,
-        [self] {
-            if (FailScreen* screen = self.Get(); screen && !screen->_leaving) screen->ContinueEvent.Invoke();
-        },
-        [self] {
-            if (FailScreen* screen = self.Get()) screen->_continueAsked = false;
-        });
+    ShowRewardedOnce(*ads, ContinuePlacement, *this, &FailScreen::_continueAsked, &FailScreen::Continued);
+}
+
+void FailScreen::Continued() {
+    if (!_leaving) ContinueEvent.Invoke();
 }
 
 void FailScreen::SetButtonsInteractable(bool interactable) {

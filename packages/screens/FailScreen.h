@@ -40,6 +40,7 @@ public:
 
 private:
     engine::Routine Countdown();
+    void Continued();
     void SetButtonsInteractable(bool interactable);
 
     engine::Ref<engine::ui::Button> _NoThanks;

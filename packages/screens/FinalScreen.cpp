@@ -13,6 +13,7 @@
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/FinalScreenPayout.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/RewardedOnce.h"
 #include "packages/screens/currency/DiamondFlightManager.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
 #include "packages/screens/presets/ScreenStateReader.h"
@@ -92,20 +93,15 @@ void FinalScreen::Multiply() {
         engine::Log::Error("FinalScreen: no ads facade; the reward stays as it is");
         return;
     }
-    _multiplierAsked = true;
     if (auto* analytics = _analitics.Get()) analytics->IncreaseRewardClicked(Level(), _diamondResult);
-    const engine::Ref<FinalScreen> self = Self<FinalScreen>();
-    ads->ShowRewarded(
-        Payout::RewardedPlacement,
-        [self] {
-            FinalScreen* screen = self.Get();
-            if (screen == nullptr || screen->_multiplied || screen->_nextStarted) return;
-            screen->_multiplied = true;
-            screen->StartRoutine(screen->RewardRoutine());
-        },
-        [self] {
-            if (FinalScreen* screen = self.Get()) screen->_multiplierAsked = false;
-        });
+    ShowRewardedOnce(*ads, Payout::RewardedPlacement, *this, &FinalScreen::_multiplierAsked, &FinalScreen::Multiplied);
+}
+
+void FinalScreen::Multiplied() {
+    // An ad that ends after "next" was pressed multiplies nothing: the reward is already banked.
+    if (_multiplied || _nextStarted) return;
+    _multiplied = true;
+    StartRoutine(RewardRoutine());
 }
 
 engine::Routine FinalScreen::RewardRoutine() {

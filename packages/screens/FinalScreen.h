@@ -51,6 +51,7 @@ public:
     float _ChestBoxTime = 1;
 
 private:
+    void Multiplied();
     engine::Routine RewardRoutine();
     engine::Routine NextSequence();
     void FindElements();

@@ -8,6 +8,7 @@
 #include "packages/ads/IAdsManagerView.h"
 #include "packages/analytics/AnalyticsManager.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/RewardedOnce.h"
 
 namespace packages::screens {
 
@@ -68,19 +69,10 @@ void GameScreen::Skip() {
         engine::Log::Error("GameScreen: no ads facade; no level skip");
         return;
     }
-    _skipAsked = true;
     // The scene playing at the press: the level's scene, whatever was active when the screen started.
     if (const engine::Scene* active = engine::Scenes().ActiveScene()) _currentSceneName = active->Name();
     if (auto* analytics = _analitics.Get()) analytics->RewardedLevelSkipClicked(Level());
-    const engine::Ref<GameScreen> self = Self<GameScreen>();
-    ads->ShowRewarded(
-        SkipPlacement,
-        [self] {
-            if (GameScreen* screen = self.Get()) screen->LevelSkipped();
-        },
-        [self] {
-            if (GameScreen* screen = self.Get()) screen->_skipAsked = false;
-        });
+    ShowRewardedOnce(*ads, SkipPlacement, *this, &GameScreen::_skipAsked, &GameScreen::LevelSkipped);
 }
 
 void GameScreen::LevelSkipped() {
