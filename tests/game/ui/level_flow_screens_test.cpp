@@ -6,6 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/ui/ChangerFailScreen.h"
 #include "game/ui/CustomFinalButtonsController.h"
 #include "game/ui/FinalScreenCustom.h"
@@ -116,6 +119,24 @@ TEST(PauseScreen, TheRestartConfirmationRestartsOnceAndNoGoesBack) {
     level.Press(LunaVexScreensName::Pause, "Button_Continue_Yes");
     EXPECT_EQ(tests::LoaderOf(level.game).reloads, std::vector<std::string>{"level_fail"});
     EXPECT_FALSE(tests::ButtonOf(level.game, LunaVexScreensName::Pause, "Button_Continue_No").interactable);
+}
+
+TEST(PauseScreen, TheRestartConfirmationOverTheFinalScreenTakesThePress) {
+    Preferences::SetInt("Level", 4);
+    game::testing::Game game = tests::LevelScreensGame();
+    game.Step(2);
+    tests::ScreensOf(game).ShowFinalScreen();
+    game.Step(Seconds(1.0f));
+    game.Find<FinalScreenCustom>()->RestartClicked();
+    game.Step(2);
+    for (const char* name : {"Button_Continue_Yes", "Button_Continue_No"}) {
+        const auto* rect = tests::ElementOf(game, LunaVexScreensName::Pause, name)->GetComponent<engine::ui::RectTransform>();
+        const engine::Rect area = rect->ScreenRect();
+        const engine::ui::Graphic* top = engine::ui::UISystem::Get()->RaycastTopmost({area.x + area.width / 2, area.y + area.height / 2});
+        ASSERT_NE(top, nullptr) << name;
+        EXPECT_EQ(top->GetComponentInParent<engine::ui::Button>(), rect->GetComponent<engine::ui::Button>())
+            << name << " is drawn above the final screen";
+    }
 }
 
 TEST(PauseScreen, ALevelReplacedWhilePausedStartsWithTheClockRunning) {
