@@ -36,6 +36,9 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 // A hero dropping next to spikes is caught by them up to about two units away.
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
 constexpr int kStillFramesNeeded = 12;
+// A player looks at the start screen a moment before the first hold, long enough for a pop-up that the
+// level start brings (the daily missions) to come up.
+constexpr int kStartScreenFrames = 50;
 constexpr int kMarkerFramesNeeded = 90;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillDistance = 0.005f;  // per frame
@@ -273,6 +276,7 @@ void AutoplayBot::OnEndFrame() {
         const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
         _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;
     }
+    if (PlayRewards()) return;
     const LunaVexScreensManager* screens = _screens.Get();
     if (PassRewards(screens)) return;
     const bool final = Showing(screens, LunaVexScreensName::Final);
@@ -337,6 +341,23 @@ void AutoplayBot::PlayShop() {
     }
 }
 
+bool AutoplayBot::PlayRewards() {
+    LunaVexScreensManager* screens = _screens.Get();
+    engine::SceneObject* missions = screens ? screens->Root(LunaVexScreensName::DailyMissions) : nullptr;
+    engine::SceneObject* room = screens ? screens->Root(LunaVexScreensName::ChestRoom) : nullptr;
+    const bool missionsUp = missions != nullptr && missions->ActiveInHierarchy();
+    const bool roomUp = room != nullptr && room->ActiveInHierarchy();
+    if (!missionsUp && !roomUp) return false;
+    // Time on these screens is the player's own, not the level's.
+    _tryStart += engine::World::Require().Clock().deltaTime;
+    if (_pointerDown) {
+        Up();
+        return true;
+    }
+    if (engine::SceneObject* button = roomUp ? _rewards.ChestRoom(*room) : _rewards.Missions(*missions)) TapObject(button);
+    return true;
+}
+
 void AutoplayBot::BeginTry() {
     ++_tries;
     _levelFrames = 0;
@@ -357,6 +378,7 @@ void AutoplayBot::BeginTry() {
     _finishName.clear();
     _finale.Reset();
     _shop.Reset();
+    _rewards.Reset();
     _screensClear = false;
     _aim = engine::FindObjectOfType<finish::FinalAimTask>(true);
     _reward = 0;
@@ -412,7 +434,7 @@ void AutoplayBot::Play() {
     switch (_phase) {
         case Phase::WaitReady:
         case Phase::Falling:
-            if (!HeroReady()) return;
+            if (!HeroReady() || _levelFrames < kStartScreenFrames) return;
             {
                 // The hero's origin is just above its feet, which stand on the floor.
                 const engine::Vec3 hero = _hero->Position();

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "game/app/LandingPlanner.h"
 #include "game/app/FinalePlayer.h"
+#include "game/app/RewardsPlayer.h"
 #include "game/app/ShopPlayer.h"
 
 namespace game::level {
@@ -79,6 +80,8 @@ private:
     bool TapObject(engine::SceneObject* object);
     // The native shop of a shop level, played by the shop player's choices.
     void PlayShop();
+    // True while the missions screen or the chest room is up: the bot plays them instead.
+    bool PlayRewards();
     void Down(engine::Vec2 at);
     void Up();
     bool HeroReady();
@@ -132,6 +135,7 @@ private:
     AutoplayTotals _totals;
     FinalePlayer _finale;
     ShopPlayer _shop;
+    RewardsPlayer _rewards;
     std::string _finishName;
 };
 

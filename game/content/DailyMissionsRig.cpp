@@ -20,7 +20,7 @@ void DailyMissionsRig() {
         std::string error;
         if (!container.ParseMission(&error)) engine::Log::Error("Daily missions table: " + error);
     }
-    object.AddComponent<MissionScreenDisplay>();
+    object.AddComponent<MissionScreenDisplayMono>();
 }
 
 }  // namespace game::content

@@ -19,6 +19,7 @@
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreensLayoutTypes.h"
+#include "packages/screens/missions/MissionsLayoutTypes.h"
 
 namespace game::content {
 namespace {
@@ -96,6 +97,7 @@ void RegisterScreenLayoutTypes() {
     registered = true;
     RegisterGameTypes();
     game::level::RegisterSprintsLayoutTypes();
+    packages::screens::missions::RegisterMissionsLayoutTypes();
     RegisterStarSounds();
     RegisterShopLayoutTypes();
 }

@@ -194,11 +194,7 @@ void Stick::DriveIn() {
     }
     if (HeroOnTheGround()) return;
     SetSmile();
-    using packages::screens::missions::IMissionsContainer;
-    using packages::screens::missions::MissionType;
-    if (auto* missions = IMissionsContainer::Instance.Get()) {
-        missions->SetValue(static_cast<int>(MissionType::BladeDrivenIn), 1);
-    }
+    packages::screens::missions::ReportMissionProgress(packages::screens::missions::MissionType::BladeDrivenIn, 1);
 }
 
 bool Stick::HeroOnTheGround() const {

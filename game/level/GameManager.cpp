@@ -69,7 +69,7 @@ engine::Routine GameManager::StartState() {
     if (auto* ads = _zarvoAdsManager.Get()) ads->ShowBanner();
     if (bonusDue) {
         bonus->OnStart();
-    } else if (missionsDue) {
+    } else if (missionsDue && !_gameStarted) {  // a player who already started the level plays on
         if (auto* screens = Screens()) screens->ShowDailyMissionsScreen();
     }
     const auto* map = _mapBuilder.Get();

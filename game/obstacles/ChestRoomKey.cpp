@@ -27,9 +27,7 @@ void ChestRoomKey::OnTriggerEnter(engine::Collider& other) {
 
 void ChestRoomKey::PickUp() {
     if (_pickedUp) return;
-    using packages::screens::missions::IMissionsContainer;
-    using packages::screens::missions::MissionType;
-    if (auto* missions = IMissionsContainer::Instance.Get()) missions->SetValue(static_cast<int>(MissionType::PickUpKeys), 1);
+    packages::screens::missions::ReportMissionProgress(packages::screens::missions::MissionType::PickUpKeys, 1);
 
     _pickedUp = true;
     level::Stick* blade = _hero ? _hero.Get() : level::Stick::Instance.Get();

@@ -37,9 +37,7 @@ void HostageMono::Release() {
         if (auto* note = notes->GetComponent<ui::ScreenNote>()) note->SetRescuedNote();
     }
     if (auto* sound = _soundController.Get()) sound->PlaySound(ReleaseSound, ReleaseVolume);
-    using packages::screens::missions::IMissionsContainer;
-    using packages::screens::missions::MissionType;
-    if (auto* missions = IMissionsContainer::Instance.Get()) missions->SetValue(static_cast<int>(MissionType::ReleaseHostages), 1);
+    packages::screens::missions::ReportMissionProgress(packages::screens::missions::MissionType::ReleaseHostages, 1);
 }
 
 void HostageMono::StartAnimation() {

@@ -23,12 +23,9 @@ namespace game::ui {
 namespace {
 using packages::screens::DynamicChangeableNumber;
 using Payout = packages::screens::FinalScreenPayout;
-using packages::screens::missions::IMissionsContainer;
 using packages::screens::missions::MissionType;
 
-void ReportMission(MissionType type, int amount) {
-    if (auto* missions = IMissionsContainer::Instance.Get()) missions->SetValue(static_cast<int>(type), amount);
-}
+void ReportMission(MissionType type, int amount) { packages::screens::missions::ReportMissionProgress(type, amount); }
 }  // namespace
 
 void FinalScreenCustom::Start() {

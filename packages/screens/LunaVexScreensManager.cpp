@@ -202,7 +202,12 @@ void LunaVexScreensManager::ShowChestRoom() {
 void LunaVexScreensManager::HideChestRoom() { Hide(_chestRoomScreen.Get()); }
 
 void LunaVexScreensManager::AddChestRoomKey() {
-    if (auto* panel = engine::FindObjectOfType<rewards::KeysPanel>()) panel->SetNewKey();
+    if (auto* panel = engine::FindObjectOfType<rewards::KeysPanel>()) {
+        panel->SetNewKey();
+    } else if (auto* wrapper = _gameWrapper.Get()) {
+        // No key row on screen: the key is stored all the same (the store caps the count).
+        wrapper->SetChestRoomKeysAmount(1);
+    }
 }
 
 void LunaVexScreensManager::ShowChestBox() { ShowWithHiding(_chestBoxScreen.Get()); }

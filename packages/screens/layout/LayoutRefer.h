@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for component builders: reference fields resolved once the layout is built, plain
-// components, and methods of a component bound by name.
+// Helpers for component builders: reference fields (one path, or a list of paths) resolved once the
+// layout is built, plain components, and methods of a component bound by name.
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -8,10 +8,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/storage/Json.h"
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 
 namespace packages::screens::layout {
+
+namespace detail {
+template <typename Handle>
+void Assign(Handle& handle, engine::SceneObject* target) {
+    if constexpr (std::is_same_v<Handle, engine::Ref<engine::SceneObject>>) {
+        handle = target;
+    } else {
+        handle = target->GetComponent<std::remove_pointer_t<decltype(handle.Get())>>();
+    }
+}
+}  // namespace detail
 
 // The component's field gets the object at the path under `key` (or that object's component of the
 // field's type) once the layout is built.
@@ -22,13 +34,7 @@ void Refer(engine::SceneObject& object, const engine::Json& fields, const char* 
     if (path.empty()) return;
     const engine::Ref<T> ref(&component);
     build.Reference(object, path, [ref, field](engine::SceneObject* target) {
-        if (!ref || target == nullptr) return;
-        using Handle = std::remove_reference_t<decltype(ref.Get()->*field)>;
-        if constexpr (std::is_same_v<Handle, engine::Ref<engine::SceneObject>>) {
-            ref.Get()->*field = target;
-        } else {
-            ref.Get()->*field = target->GetComponent<std::remove_pointer_t<decltype((ref.Get()->*field).Get())>>();
-        }
+        if (ref && target != nullptr) detail::Assign(ref.Get()->*field, target);
     });
 }
 

@@ -244,6 +244,61 @@ Pixels Restart(int size) {
     return p;
 }
 
+// A key lying flat: a ring for the bow, a shaft to the right and two teeth below it.
+Pixels Key(int size) {
+    Pixels p(size, size);
+    const float s = static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = (x + 0.5f) / s, v = (y + 0.5f) / s;
+            const float dx = (u - 0.27f) * s, dy = (v - 0.5f) * s;
+            const float ring = std::abs(std::sqrt(dx * dx + dy * dy) - 0.16f * s) - 0.07f * s;
+            const float shaft = std::max(std::abs(u - 0.68f) - 0.26f, std::abs(v - 0.5f) - 0.055f) * s;
+            const float tooth1 = std::max(std::abs(u - 0.86f) - 0.04f, std::abs(v - 0.4f) - 0.1f) * s;
+            const float tooth2 = std::max(std::abs(u - 0.72f) - 0.035f, std::abs(v - 0.42f) - 0.08f) * s;
+            p.Set(x, y, 1, 1, 1, Coverage(std::min({ring, shaft, tooth1, tooth2})));
+        }
+    }
+    return p;
+}
+
+// A play mark: a triangle pointing right.
+Pixels Play(int size) {
+    Pixels p(size, size);
+    const float s = static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = (x + 0.5f) / s, v = (y + 0.5f) / s;
+            // Inside when left of both slanted edges and right of the back edge.
+            const float back = (0.22f - u) * s;
+            const float upper = ((v - 0.5f) - (0.86f - u) * 0.62f) * s * 0.85f;
+            const float lower = ((0.5f - v) - (0.86f - u) * 0.62f) * s * 0.85f;
+            p.Set(x, y, 1, 1, 1, Coverage(std::max({back, upper, lower})));
+        }
+    }
+    return p;
+}
+
+// A tick.
+Pixels Check(int size) {
+    Pixels p(size, size);
+    const float s = static_cast<float>(size);
+    auto segment = [](float px, float py, float ax, float ay, float bx, float by) {
+        const float vx = bx - ax, vy = by - ay;
+        const float t = std::clamp(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+        const float dx = px - ax - t * vx, dy = py - ay - t * vy;
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = (x + 0.5f) / s, v = (y + 0.5f) / s;
+            const float d = std::min(segment(u, v, 0.16f, 0.52f, 0.4f, 0.26f), segment(u, v, 0.4f, 0.26f, 0.86f, 0.76f));
+            p.Set(x, y, 1, 1, 1, Coverage((d - 0.08f) * s));
+        }
+    }
+    return p;
+}
+
 struct Recipe {
     const char* name;
     std::function<Pixels()> draw;
@@ -267,6 +322,9 @@ const std::vector<Recipe>& Recipes() {
         {"star", [] { return Star(128); }, {0, 0, 0, 0}, false},
         {"pause", [] { return PauseBars(128); }, {0, 0, 0, 0}, false},
         {"restart", [] { return Restart(128); }, {0, 0, 0, 0}, false},
+        {"key", [] { return Key(128); }, {0, 0, 0, 0}, false},
+        {"play", [] { return Play(96); }, {0, 0, 0, 0}, false},
+        {"check", [] { return Check(96); }, {0, 0, 0, 0}, false},
     };
     return recipes;
 }

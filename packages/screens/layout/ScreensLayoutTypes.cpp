@@ -28,6 +28,7 @@
 #include "packages/screens/shop/ShopLayoutTypes.h"
 #include "packages/screens/presets/ScreenStatePreset.h"
 #include "packages/screens/presets/ScreenStateReader.h"
+#include "packages/screens/rewards/RewardsLayoutTypes.h"
 #include "packages/screens/rewards/BonusLayoutTypes.h"
 #include "packages/screens/settings/RateUsScreen.h"
 #include "packages/screens/settings/RateUsTimeTable.h"
@@ -305,6 +306,7 @@ void RegisterScreensLayoutTypes() {
     RegisterFramework();
     RegisterStartAndSettings();
     RegisterLevelFlowLayoutTypes();
+    rewards::RegisterChestRoomLayoutTypes();
     rewards::RegisterBonusLayoutTypes();
     nativeshop::RegisterNativeShopLayoutTypes();
     RegisterShopLayoutTypes();

@@ -2,6 +2,10 @@
 // One mission, or a day seen as the mission of claiming its mission prizes.
 #include <string>
 
+namespace packages::screens {
+class Product;
+}
+
 namespace packages::screens::missions {
 
 class IMission {
@@ -20,8 +24,8 @@ public:
     virtual void ClearProgress() = 0;
     virtual void SetValue(int value) = 0;
     virtual void IsTakenPrize() = 0;
-    // The prize product: its id and its price group.
-    virtual void NewPrizeProduct(int productId, const std::string& groupId) = 0;
+    // The prize product: its id and its price group are kept.
+    virtual void NewPrizeProduct(const Product& product) = 0;
 };
 
 }  // namespace packages::screens::missions

@@ -1,7 +1,10 @@
 #pragma once
 // The daily missions' progress sink: gameplay reports a unit of progress of one mission type.
 // One container serves the running game through its static instance.
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+
+#include <string>
 
 namespace packages::screens::missions {
 
@@ -34,5 +37,16 @@ public:
     // The container of the running game; reads as null while none exists.
     static inline engine::Ref<IMissionsContainer> Instance;
 };
+
+// Gameplay's report of progress. With no container running (none made yet, or it is gone) the report is
+// logged and dropped.
+inline void ReportMissionProgress(MissionType type, int amount) {
+    if (IMissionsContainer* missions = IMissionsContainer::Instance.Get()) {
+        missions->SetValue(static_cast<int>(type), amount);
+        return;
+    }
+    engine::Log::Warning("Daily missions: no missions container; progress of type " +
+                         std::to_string(static_cast<int>(type)) + " dropped");
+}
 
 }  // namespace packages::screens::missions

@@ -34,7 +34,7 @@ public:
     // Adds progress up to the target; the mission completes when it gets there, and then takes no more.
     void SetValue(int value) override;
     void IsTakenPrize() override { isTaken = true; }
-    void NewPrizeProduct(int id, const std::string& group) override;
+    void NewPrizeProduct(const Product& product) override;
 
     // Every saved member equal (the list's capacity and change counter too).
     friend bool operator==(const Mission& a, const Mission& b);

@@ -1,4 +1,5 @@
 #include "packages/screens/missions/MissionsForDayContainer.h"
+#include "packages/screens/shop/Product.h"
 
 #include <cstdint>
 #include <limits>
@@ -32,9 +33,9 @@ void Mission::SetValue(int value) {
     }
 }
 
-void Mission::NewPrizeProduct(int id, const std::string& group) {
-    productId = id;
-    groupId = group;
+void Mission::NewPrizeProduct(const Product& product) {
+    productId = product.Id();
+    groupId = product.GroupId();
 }
 
 void MissionsForDay::SetValueMission(int type, int value) {
@@ -59,9 +60,9 @@ void MissionsForDay::SetValue(int value) {
     }
 }
 
-void MissionsForDay::NewPrizeProduct(int id, const std::string& group) {
-    productId = id;
-    groupId = group;
+void MissionsForDay::NewPrizeProduct(const Product& product) {
+    productId = product.Id();
+    groupId = product.GroupId();
 }
 
 void MissionsForDay::AddMission(Mission mission) {

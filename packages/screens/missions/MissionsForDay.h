@@ -60,7 +60,7 @@ public:
     // One claimed mission prize: the counter rises until the last claim, which completes the day.
     void SetValue(int value) override;
     void IsTakenPrize() override { isTaken = true; }
-    void NewPrizeProduct(int id, const std::string& group) override;
+    void NewPrizeProduct(const Product& product) override;
 
     // Appends a mission as a growing list does (capacity 4, then doubling; one change each).
     void AddMission(Mission mission);

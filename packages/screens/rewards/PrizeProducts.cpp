@@ -3,7 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "packages/screens/layout/ScreenSprites.h"
 #include "packages/screens/shop/ProductsContainer.h"
 
 namespace packages::screens::rewards {
@@ -44,10 +47,7 @@ void RecordPrize(ProductsContainer& catalogue, const Product& product) {
 
 engine::SceneObject* PlacePreview(const Product& product, engine::SceneObject& parent, const PreviewPlacement& placement, int layer) {
     const engine::Template* model = product.Object3D();
-    if (model == nullptr) {
-        engine::Log::Warning(engine::Cat("Prize: product ", product.Id(), " has no preview model"));
-        return nullptr;
-    }
+    if (model == nullptr) return nullptr;
     engine::SceneObject& instance = engine::Instantiate(*model, &parent);
     if (instance.GetComponent<engine::ui::RectTransform>() != nullptr) {
         // A model made for the screens is laid out in canvas units already.
@@ -59,6 +59,33 @@ engine::SceneObject* PlacePreview(const Product& product, engine::SceneObject& p
     }
     SetLayerBelow(instance, layer);
     return &instance;
+}
+
+engine::SceneObject* PlacePrize(const Product& product, const ProductsContainer* catalogue, engine::SceneObject& parent,
+                                const PreviewPlacement& placement, int layer, engine::Vec2 size) {
+    engine::SceneObject* model = PlacePreview(product, parent, placement, layer);
+    if (model != nullptr && model->GetComponent<engine::ui::RectTransform>() != nullptr) return model;
+    engine::SceneObject& badge = engine::ui::CreateUIObject("PrizeBadge", &parent);
+    badge.GetComponent<engine::ui::RectTransform>()->sizeDelta = size;
+    auto& image = badge.AddComponent<engine::ui::Image>();
+    image.sprite = ScreenSprites::Get().Sprite("rounded");
+    image.type = engine::ui::ImageType::Sliced;
+    image.pixelsPerUnitMultiplier = 0.8f;
+    image.color = {1.0f, 0.31f, 0.64f, 1};
+    image.raycastTarget = false;
+    engine::SceneObject& label = engine::ui::CreateUIObject("Text", &badge);
+    auto* rect = label.GetComponent<engine::ui::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->sizeDelta = {-16, -8};
+    std::string title = catalogue != nullptr ? catalogue->GetGroupTitle(product.GroupId()) : std::string();
+    auto& text = label.AddComponent<engine::ui::Text>(title.empty() || title == "Unknown group" ? product.TypeId() : title);
+    text.SetFontSize(34);
+    text.SetBold(true);
+    text.SetWrap(true);
+    text.SetBestFit(true, 16);
+    text.SetAlignment(engine::ui::TextAnchor::MiddleCenter);
+    text.raycastTarget = false;
+    return &badge;
 }
 
 }  // namespace packages::screens::rewards

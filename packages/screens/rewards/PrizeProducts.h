@@ -39,5 +39,9 @@ struct PreviewPlacement {
 // An instance of the product's preview model under parent, placed by its authored position, scale
 // and rotation times the placement's factors, on layer with everything below it. Null without a model.
 engine::SceneObject* PlacePreview(const Product& product, engine::SceneObject& parent, const PreviewPlacement& placement, int layer);
+// The prize as a screen shows it: the preview model when it is made for the screens, else (a 3D model
+// the screens do not draw, or none) a badge of `size` naming the product's shelf.
+engine::SceneObject* PlacePrize(const Product& product, const ProductsContainer* catalogue, engine::SceneObject& parent,
+                                const PreviewPlacement& placement, int layer, engine::Vec2 size);
 
 }  // namespace packages::screens::rewards
