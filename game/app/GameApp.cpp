@@ -85,6 +85,7 @@ int RunGame(const GameOptions& gameOptions) {
     // Before the screens scene is built: it keeps only the chosen shop content.
     if (!gameOptions.shopScreen.empty()) packages::screens::ShopScreenContent::Choose(gameOptions.shopScreen);
     if (gameOptions.openShop == "shelf") packages::screens::ShopScreenContent::Choose(packages::screens::ShopScreenContent::Shelf);
+    if (gameOptions.openShop == "character") packages::screens::ShopScreenContent::Choose(packages::screens::ShopScreenContent::Character);
     if (options.seed) {
         engine::Random::InitState(*options.seed);
     } else {

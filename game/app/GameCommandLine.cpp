@@ -14,7 +14,7 @@ constexpr const char* kNow = "--now";
 constexpr const char* kShopScreen = "--shop-screen";
 constexpr const char* kOpenShop = "--open-shop";
 
-constexpr const char* kOpenShopValues[] = {"shelf"};
+constexpr const char* kOpenShopValues[] = {"character", "shelf"};
 constexpr const char* kShopScreenValues[] = {"character", "shelf"};
 
 template <std::size_t N>

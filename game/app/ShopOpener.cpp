@@ -9,7 +9,7 @@ namespace game::app {
 ShopOpener::Open ShopOpener::OpeningFor(const std::string& value) {
     using packages::screens::LunaVexScreensManager;
     // The shop screen shows the content chosen before the screens were built (--shop-screen).
-    if (value == "shelf") return [](LunaVexScreensManager& screens) { screens.ShowShopScreen(); };
+    if (value == "shelf" || value == "character") return [](LunaVexScreensManager& screens) { screens.ShowShopScreen(); };
     return nullptr;
 }
 

@@ -113,15 +113,15 @@ const std::vector<BladePreset>& BladePresets() {
 
 void BuildBladeModel(engine::SceneObject& root, int index) {
     const BladePreset& preset = BladePresets()[static_cast<std::size_t>(std::clamp(index, 0, kBladeSkinCount - 1))];
-    // Three units tall around its pivot, the foot at y −1.5, dressed by the skin's own pieces shortened to a
-    // quarter; the pieces' root undoes the builder's scale, as on the hero's blade.
-    constexpr float kHalf = 1.5f, kShorten = 0.25f;
+    // Two units tall around its pivot, the foot at y −1, dressed by the skin's own pieces shortened; the
+    // pieces' root undoes the builder's scale, as on the hero's blade.
+    constexpr float kHalf = 1.0f, kShorten = 0.18f;
     engine::SceneObject& pieces = root.CreateChild("Pieces");
     pieces.SetLocalScale({kBuilderX, 1, kBuilderZ});
     Mesh(pieces, engine::PrimitiveType::Cube, {0, 0, 0}, {0.8f, 2 * kHalf, 0.2f}, preset.shaft);
     for (int i = 0; i < 3; ++i) {
         engine::SceneObject& band = pieces.CreateChild("Band");
-        band.SetLocalPosition({0, -kHalf + 0.1f + 0.95f * static_cast<float>(i), 0});
+        band.SetLocalPosition({0, -kHalf + 0.1f + 0.65f * static_cast<float>(i), 0});
         band.SetLocalScale({1, kShorten, 1});
         preset.segment.build(band);
     }

@@ -1,5 +1,7 @@
 #include "game/content/ScreenScene.h"
 
+#include "packages/character-shop/CharacterShopLayout.h"
+
 #include "engine/audio/AudioSource.h"
 #include "game/content/ShopLayoutTypes.h"
 #include "engine/core/SceneObject.h"
@@ -100,6 +102,7 @@ void RegisterScreenLayoutTypes() {
     packages::screens::missions::RegisterMissionsLayoutTypes();
     RegisterStarSounds();
     RegisterShopLayoutTypes();
+    packages::character_shop::RegisterCharacterShopLayoutTypes();
 }
 
 void BuildScreenScene(engine::Scene&) {
