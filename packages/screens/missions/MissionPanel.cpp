@@ -93,39 +93,30 @@ void MissionPanel::SetPrizeReceived() {
     prize->SelectedEvent.Invoke();
 }
 
-void MissionPanel::AddedListeners(DailyMissionScreenPresenter& presenter) {
+void MissionPanel::BindClaims(DailyMissionScreenPresenter& presenter, void (*counted)(DailyMissionScreenPresenter&)) {
     IMissionPanelProgress* progress = _missionPanelProgress.Get();
     if (progress == nullptr) return;
     DailyMissionScreenPresenter* owner = &presenter;
     if (auto* button = progress->TakePrizeButton()) {
-        button->onClick.AddListener([this, owner] {
+        button->onClick.AddListener([this, owner, counted] {
             if (!Claimable()) return;
             SetPrizeReceived();
-            owner->RewardButtonPressed();
+            counted(*owner);
         });
     }
-    progress->OnGetPrizeRewardOpened().AddListener([this, owner] {
+    progress->OnGetPrizeRewardOpened().AddListener([this, owner, counted] {
         SetPrizeReceived();
-        owner->RewardButtonPressed();
+        counted(*owner);
     });
 }
 
+void MissionPanel::AddedListeners(DailyMissionScreenPresenter& presenter) {
+    BindClaims(presenter, [](DailyMissionScreenPresenter& p) { p.RewardButtonPressed(); });
+}
+
 void MissionPanelPrize::AddedListeners(DailyMissionScreenPresenter& presenter) {
-    IMissionPanelProgress* progress = Progress();
-    if (progress == nullptr) return;
-    DailyMissionScreenPresenter* owner = &presenter;
-    if (auto* button = progress->TakePrizeButton()) {
-        button->onClick.AddListener([this, owner] {
-            if (!Claimable()) return;
-            SetPrizeReceived();
-            owner->MainRewardButtonPressed();
-        });
-    }
     // An early claim of the day prize is a claim like any other.
-    progress->OnGetPrizeRewardOpened().AddListener([this, owner] {
-        SetPrizeReceived();
-        owner->MainRewardButtonPressed();
-    });
+    BindClaims(presenter, [](DailyMissionScreenPresenter& p) { p.MainRewardButtonPressed(); });
 }
 
 }  // namespace packages::screens::missions

@@ -51,6 +51,8 @@ protected:
     virtual void AddedListeners(DailyMissionScreenPresenter& presenter);
     // A claim goes through only for a prize not taken yet.
     bool Claimable() const;
+    // The claim button and the early claim: the prize taken, then `counted` tells the screen.
+    void BindClaims(DailyMissionScreenPresenter& presenter, void (*counted)(DailyMissionScreenPresenter&));
 
     DailyMissionScreenPresenter* _presenter = nullptr;  // the screen's, which owns the rows
 
