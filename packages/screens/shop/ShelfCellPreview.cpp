@@ -11,6 +11,7 @@
 namespace packages::screens {
 
 void ShelfCellPreview::SetModel(engine::SceneObject& model, int stageIndex) {
+    _stageIndex = stageIndex;
     if (!_stage) {
         engine::SceneObject& stage = engine::CreateObject("ShelfPreview-" + std::to_string(stageIndex));
         stage.SetPosition(StageOrigin + engine::Vec3{StageSpacing * static_cast<float>(stageIndex), 0, 0});
@@ -29,6 +30,8 @@ void ShelfCellPreview::SetModel(engine::SceneObject& model, int stageIndex) {
         camera.nearClipPlane = 0.1f;
         camera.farClipPlane = StageSpacing / 2;
         camera.depth = -10;
+        // Only the stage's layer: the copies are on the preview layer, which the level camera skips.
+        camera.cullingMask = 1u << PreviewLayer;
         camera.SetEnabled(false);
         _camera = &camera;
         if (auto* picture = GetComponent<engine::ui::RawImage>()) {
@@ -47,6 +50,7 @@ void ShelfCellPreview::SetModel(engine::SceneObject& model, int stageIndex) {
 }
 
 bool ShelfCellPreview::Filming() const { return _camera && _camera->Enabled(); }
+bool ShelfCellPreview::HasPicture() const { return _camera != nullptr; }
 
 void ShelfCellPreview::LateUpdate() {
     if (!_camera) return;
@@ -56,7 +60,9 @@ void ShelfCellPreview::LateUpdate() {
         onScreen = area.x + area.width > 0 && area.x < static_cast<float>(engine::Screen::Width()) && area.y + area.height > 0 &&
                    area.y < static_cast<float>(engine::Screen::Height());
     }
-    if (_camera->Enabled() != onScreen) _camera->SetEnabled(onScreen);
+    // A slowly turning model reads as smooth at half the frame rate: the cells take turns.
+    const bool film = onScreen && (engine::Time::FrameCount() + _stageIndex) % FilmEveryFrames == 0;
+    if (_camera->Enabled() != film) _camera->SetEnabled(film);
     if (onScreen && _model) _model->Rotate({0, turnSpeed * engine::Time::DeltaTime(), 0});
 }
 

@@ -18,6 +18,8 @@ namespace packages::screens {
 class ShelfCellPreview final : public engine::Behaviour {
 public:
     static constexpr float StageSpacing = 20;
+    static constexpr int PreviewLayer = 5;
+    static constexpr int FilmEveryFrames = 2;
     static constexpr engine::Vec3 StageOrigin{5000, -5000, 0};
 
     // Takes the model copy onto stage `stageIndex`; the stage goes with this component.
@@ -26,7 +28,9 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // Filming in this frame (every second frame while the cell is on screen).
     bool Filming() const;
+    bool HasPicture() const;
     engine::SceneObject* Stage() const { return _stage.Get(); }
 
     float stageScale = 100;
@@ -40,6 +44,7 @@ private:
     engine::Ref<engine::SceneObject> _model;
     engine::Ref<engine::Camera> _camera;
     std::shared_ptr<engine::RenderTexture> _texture;
+    int _stageIndex = 0;
 };
 
 }  // namespace packages::screens

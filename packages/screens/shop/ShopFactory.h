@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "packages/screens/shop/Product.h"
+#include "packages/screens/shop/ShelfCellPreview.h"
 
 namespace engine {
 class SceneObject;
@@ -26,7 +27,7 @@ class ShopFactory final : public engine::Behaviour {
 public:
     static constexpr int MaxitemOnOneScreen = 9;
     static constexpr float WidthOfOneShelf = 820;
-    static constexpr int PreviewLayer = 5;
+    static constexpr int PreviewLayer = ShelfCellPreview::PreviewLayer;
 
     // Clears what an earlier build made and builds the shelves of `groups` from these products.
     void BuildShop(const std::vector<std::string>& groups, const std::vector<std::shared_ptr<Product>>& products);

@@ -142,6 +142,7 @@ void RegisterShelves(LayoutRegistry& registry) {
         auto& preview = object.AddComponent<ShelfCellPreview>();
         preview.stageScale = layout::Number(f, "stageScale", preview.stageScale);
         preview.fieldOfView = layout::Number(f, "fieldOfView", preview.fieldOfView);
+        preview.cameraOffset.z = -layout::Number(f, "cameraDistance", -preview.cameraOffset.z);
         preview.turnSpeed = layout::Number(f, "turnSpeed", preview.turnSpeed);
         preview.textureSize = layout::Integer(f, "textureSize", preview.textureSize);
     });
