@@ -24,8 +24,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/SystemLanguage.h"
 #include "game/app/AutoplayBot.h"
-#include "game/app/GameCommandLine.h"
+#include "game/app/NativeShopOpener.h"
 #include "game/app/ShopOpener.h"
+#include "game/app/GameCommandLine.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/window/WindowAdPresenter.h"
 #include "game/app/StartupScene.h"
@@ -81,6 +82,7 @@ int RunGame(const GameOptions& gameOptions) {
     if (gameOptions.startLevel > 0) {
         engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, gameOptions.startLevel);
     }
+    if (NativeShopOpener::Handles(gameOptions.openShop)) NativeShopOpener::Prepare(gameOptions.openShop, gameOptions.startLevel > 0);
     if (gameOptions.now) engine::WallClock::SetLocal(*gameOptions.now);
     // Before the screens scene is built: it keeps only the chosen shop content.
     if (!gameOptions.shopScreen.empty()) packages::screens::ShopScreenContent::Choose(gameOptions.shopScreen);
@@ -124,6 +126,9 @@ int RunGame(const GameOptions& gameOptions) {
         AutoplayBot* bot = nullptr;
         if (autoplay) bot = &world.AddSubsystem(std::make_unique<AutoplayBot>(options.autoplay, std::cout));
         if (ShopOpener::Open open = ShopOpener::OpeningFor(gameOptions.openShop)) world.AddSubsystem(std::make_unique<ShopOpener>(std::move(open)));
+        if (NativeShopOpener::Handles(gameOptions.openShop)) {
+            world.AddSubsystem(std::make_unique<NativeShopOpener>(gameOptions.openShop));
+        }
 
         engine::HeadlessDriver headlessDriver;
         engine::FrameDriver& driver = window ? static_cast<engine::FrameDriver&>(*window) : headlessDriver;

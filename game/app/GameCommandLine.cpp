@@ -14,7 +14,7 @@ constexpr const char* kNow = "--now";
 constexpr const char* kShopScreen = "--shop-screen";
 constexpr const char* kOpenShop = "--open-shop";
 
-constexpr const char* kOpenShopValues[] = {"character", "shelf"};
+constexpr const char* kOpenShopValues[] = {"character", "shelf", "native0", "native1", "storage"};
 constexpr const char* kShopScreenValues[] = {"character", "shelf"};
 
 template <std::size_t N>
@@ -103,7 +103,9 @@ std::string GameUsage(const std::string& program) {
            "  --shop-screen " + Listed(kShopScreenValues) + "\n"
            "                      what the start screen's shop button opens (default: character)\n"
            "  --open-shop " + Listed(kOpenShopValues) + "\n"
-           "                      open that shop screen over the start screen (for screenshots)\n";
+           "                      open that shop screen over the start screen (for screenshots); native0,\n"
+           "                      native1 and storage open the in-level shop's offers, cases and blades\n"
+           "                      at a shop level (12 unless --start-level names one)\n";
 }
 
 std::string LanguageFallbackNote(const std::string& code) {

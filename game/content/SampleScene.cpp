@@ -17,6 +17,7 @@
 #include "game/content/SandboxScene.h"
 #include "game/content/ShopCatalogue.h"
 #include "game/content/ShopModels.h"
+#include "game/shop/NativeShopReceiver.h"
 #include "game/level/GameManager.h"
 #include "game/content/ScreenScene.h"
 #include "game/level/LoadingScenesComponent.h"
@@ -50,6 +51,7 @@ void BuildSampleScene(engine::Scene&) {
     if (auto* body = hero.hero->GetComponent<engine::RigidBody>()) body->SetUseGravity(false);
     engine::SceneObject& camera = BuildCameraRig(*hero.hero);
     if (engine::SceneObject* view = camera.FindChild("CameraHead/Main Camera")) EmojiFace(*view);
+    shop::RegisterShopReceivers();
     ShopCatalogue();
 }
 

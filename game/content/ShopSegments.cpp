@@ -192,7 +192,7 @@ void Fan(engine::SceneObject& stage, const StageColours& colours, float x) {
 void CaseStack(engine::SceneObject& stage, const StageColours& colours) {
     const auto box = PlainMaterial("ShopCase", {0.62f, 0.36f, 0.16f, 1});
     const auto band = PlainMaterial("ShopTrim", colours.trim);
-    const Vec3 places[] = {{-13, 1, 7}, {-10, 1, 8}, {-11.5f, 4, 7.5f}, {12, 1, 7}};
+    const Vec3 places[] = {{-13, 1, 7}, {-10, 1, 8}, {-11.5f, 4, 7.5f}, {14, 1, 7}};
     for (std::size_t i = 0; i < std::size(places); ++i) {
         engine::SceneObject& item = stage.CreateChild("Case" + std::to_string(i));
         item.SetLocalPosition(places[i]);
@@ -209,7 +209,7 @@ void BuildShopSegment(engine::SceneObject& root, int shopType) {
     Gate(root, colours);
     engine::SceneObject& carrier = Carrier(root, colours);
     engine::SceneObject& stage = Stage(root, colours);
-    Figure(stage, colours, shopType == 0 ? -11 : 11);
+    Figure(stage, colours, shopType == 0 ? -11 : 8);
     Fan(stage, colours, shopType == 0 ? 12 : -13);
     if (shopType == 1) CaseStack(stage, colours);
 

@@ -3,10 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/hero/BladeBuilder.h"
+#include "packages/screens/shop/ProductListeners.h"
 
 namespace game::shop {
 
-void NativeShopReceiver::UpdateBladeSkin(int index) {
+void NativeShopReceiver::RebuildBlade(int index) {
     engine::SceneObject* object = engine::Find(BladeBuilderObject);
     auto* builder = object ? object->GetComponent<level::BladeBuilder>() : nullptr;
     if (builder == nullptr) {
@@ -14,6 +15,10 @@ void NativeShopReceiver::UpdateBladeSkin(int index) {
         return;
     }
     builder->ExampleUpdateBlade(index, true);
+}
+
+void RegisterShopReceivers() {
+    packages::screens::ProductListeners::Register("NativeShopReceiver", "UpdateBladeSkin", [](int index) { NativeShopReceiver::RebuildBlade(index); });
 }
 
 }  // namespace game::shop

@@ -9,7 +9,11 @@ class NativeShopReceiver final : public engine::Behaviour {
 public:
     static constexpr const char* BladeBuilderObject = "ScinObject";
 
-    void UpdateBladeSkin(int index);
+    void UpdateBladeSkin(int index) { RebuildBlade(index); }
+    static void RebuildBlade(int index);
 };
+
+// Makes the blade receiver the code of the blade products' "NativeShopReceiver.UpdateBladeSkin" listeners.
+void RegisterShopReceivers();
 
 }  // namespace game::shop

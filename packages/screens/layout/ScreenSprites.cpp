@@ -299,6 +299,37 @@ Pixels Check(int size) {
     return p;
 }
 
+// A padlock: a rounded body with a ring-shaped shackle above it.
+Pixels Lock(int size) {
+    Pixels p(size, size);
+    const float s = static_cast<float>(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float px = x + 0.5f - 0.5f * s, py = y + 0.5f;
+            const float body = RoundedDistance(px, py - 0.32f * s, 0.34f * s, 0.26f * s, 0.08f * s);
+            const float ring = std::abs(std::sqrt(px * px + (py - 0.6f * s) * (py - 0.6f * s)) - 0.2f * s) - 0.06f * s;
+            const float shackle = py > 0.55f * s ? ring : 1e9f;
+            p.Set(x, y, 1, 1, 1, Coverage(std::min(body, shackle)));
+        }
+    }
+    return p;
+}
+
+// Rays of light from the centre, fading outwards: twelve soft spokes.
+Pixels Rays(int size) {
+    Pixels p(size, size);
+    const float half = size / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - half, dy = y + 0.5f - half;
+            const float r = std::sqrt(dx * dx + dy * dy) / half;
+            const float spoke = std::pow(0.5f + 0.5f * std::cos(std::atan2(dy, dx) * 12), 3.0f);
+            p.Set(x, y, 1, 1, 1, std::clamp(spoke * (1 - r), 0.0f, 1.0f));
+        }
+    }
+    return p;
+}
+
 struct Recipe {
     const char* name;
     std::function<Pixels()> draw;
@@ -325,6 +356,8 @@ const std::vector<Recipe>& Recipes() {
         {"key", [] { return Key(128); }, {0, 0, 0, 0}, false},
         {"play", [] { return Play(96); }, {0, 0, 0, 0}, false},
         {"check", [] { return Check(96); }, {0, 0, 0, 0}, false},
+        {"lock", [] { return Lock(128); }, {0, 0, 0, 0}, false},
+        {"rays", [] { return Rays(256); }, {0, 0, 0, 0}, false},
     };
     return recipes;
 }

@@ -8,6 +8,9 @@
 #include "packages/diagnostics/Utils.h"
 #include "packages/screens/LunaVexScreensManager.h"
 #include "packages/screens/LunavexBasePersistentFields.h"
+#include "packages/screens/native-shop/NativeShopProductsInfo.h"
+#include "packages/screens/native-shop/NativeShopRewardProductWindow.h"
+#include "packages/screens/shop/Product.h"
 
 namespace packages::screens::nativeshop {
 
@@ -32,6 +35,7 @@ void NativeShopComponent::OnEnable() {
     if (engine::SceneObject* analytics = engine::Find("AnalyticsManager")) {
         _analyticsManager = analytics->GetComponent<analytics::AnalyticsManager>();
     }
+    if (engine::SceneObject* panel = _shopParentPanel.Get()) _nativeShopProductsInfo = panel->GetComponent<NativeShopProductsInfo>();
 }
 
 void NativeShopComponent::OpenNativeShop(int targetShopType) {
@@ -53,6 +57,21 @@ void NativeShopComponent::SendAnalyticsEvent(int segment) {
     } else {
         analytics->NativeChestRoomOpened(StoredLevel());
     }
+}
+
+void NativeShopComponent::EnableNativeShopRewardWindow(std::shared_ptr<Product> product, NativeShopDefaultButton& button) {
+    engine::SceneObject* window = nativeShopRewardWindow.Get();
+    if (window == nullptr) return;
+    window->SetActive(true);
+    if (auto* popup = window->GetComponent<NativeShopRewardProductWindow>()) popup->InitialCurrentProductInfo(std::move(product), button);
+}
+
+void NativeShopComponent::UpdateLastShopSegmentData(int currentShopSegment) {
+    NativeShopProductsInfo* info = _nativeShopProductsInfo.Get();
+    // The blades locked now, so a blade bought during this visit counts.
+    const bool anyLocked = info != nullptr && !info->GetAvailableProducts().empty();
+    engine::Preferences::SetInt(LastLevelShopPrefs, StoredLevel());
+    engine::Preferences::SetInt(LastShopSegmentPrefs, anyLocked ? currentShopSegment : 1);
 }
 
 void NativeShopComponent::SetTargetDiamonds() {

@@ -2,6 +2,7 @@
 // The native shop screen on "NativeShopScreen": opens one of its segments once per visit (0 offers a
 // locked product per price group, 1 a row of cases), reports the opening, records which segment the
 // next shop level builds, and opens the pop-up that offers a product for a rewarded video.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,14 @@ namespace packages::analytics {
 class AnalyticsManager;
 }
 
+namespace packages::screens {
+class Product;
+}
+
 namespace packages::screens::nativeshop {
+
+class NativeShopDefaultButton;
+class NativeShopProductsInfo;
 
 class NativeShopComponent final : public BaseScreenController {
 public:
@@ -29,6 +37,9 @@ public:
     void OnEnable() override;
 
     void OpenNativeShop(int targetShopType);
+    // Opens the pop-up for the offer of a diamond button the player cannot afford.
+    void EnableNativeShopRewardWindow(std::shared_ptr<Product> product, NativeShopDefaultButton& button);
+    void UpdateLastShopSegmentData(int currentShopSegment);
     void SetTargetDiamonds();
     void SendAnalyticsLevelFinish();
 
@@ -44,6 +55,7 @@ private:
     engine::Ref<engine::SceneObject> _shopParentPanel;
     bool _nativeShopOpened = false;
     engine::Ref<analytics::AnalyticsManager> _analyticsManager;
+    engine::Ref<NativeShopProductsInfo> _nativeShopProductsInfo;
 };
 
 }  // namespace packages::screens::nativeshop

@@ -61,7 +61,19 @@ INSTANTIATE_TEST_SUITE_P(Lines, GameCommandLineRejects,
                                            BadLine{{"--lang", ""}, "--lang needs a language code"},
                                            BadLine{{"--now"}, "--now needs a value"},
                                            BadLine{{"--now", "2026-02-30T10:00:00"}, "'2026-02-30T10:00:00'"},
-                                           BadLine{{"--now", "tomorrow"}, "'tomorrow'"}));
+                                           BadLine{{"--now", "tomorrow"}, "'tomorrow'"},
+                                           BadLine{{"--open-shop"}, "--open-shop needs a value"},
+                                           BadLine{{"--open-shop", "native2"}, "'native2'"}));
+
+TEST(GameCommandLine, OpenShopNamesTheShopScreenToOpen) {
+    for (const char* value : {"native0", "native1", "storage"}) {
+        const auto parsed = ParseGameCommandLine(std::vector<std::string>{"--open-shop", value, "--frames", "300"});
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        EXPECT_EQ(parsed.options.openShop, value);
+        EXPECT_EQ(parsed.options.engine.frames, 300);
+    }
+    EXPECT_TRUE(ParseGameCommandLine(std::vector<std::string>{"--headless"}).options.openShop.empty());
+}
 
 TEST(GameCommandLine, AFrameLimitWithTheBotIsKeptWhenItPlaysSomething) {
     const auto parsed = ParseGameCommandLine(std::vector<std::string>{"--autoplay", "2", "--frames", "300"});
