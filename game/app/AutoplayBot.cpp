@@ -56,6 +56,8 @@ constexpr const char* kBonusObject = "DailyBonusScreen";
 // A player watches an ad for a reward a few times at most, and waits a little for one to load.
 constexpr int kMaxRewardTaps = 2;
 constexpr double kRewardWaitSeconds = 8;
+// Long enough for a rewarded ad to play to its end.
+constexpr double kAdSeconds = 20;
 
 bool Shown(const engine::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
 
@@ -164,17 +166,23 @@ bool AutoplayBot::TapObject(engine::SceneObject* object) {
 bool AutoplayBot::TapRewarded(engine::SceneObject* screen, std::string_view button) {
     const double now = engine::World::Require().Clock().unscaledTime;
     // One ad at a time: the next try only once the last one had time to play.
-    if (_rewardTaps >= kMaxRewardTaps || now - _rewardTapTime < kRewardWaitSeconds) return false;
+    if (_rewardTaps >= kMaxRewardTaps || now - _rewardTapTime < kAdSeconds) return false;
     if (!TapButton(screen, button)) return false;
     ++_rewardTaps;
     _rewardTapTime = now;
     return true;
 }
 
+bool AutoplayBot::GivesUpReward() const {
+    // A player gives a reward up when no ad came to watch, or when the ads watched gave nothing.
+    const double now = engine::World::Require().Clock().unscaledTime;
+    if (_rewardTaps == 0) return now - _rewardWaitStart > kRewardWaitSeconds;
+    return _rewardTaps >= kMaxRewardTaps && now - _rewardTapTime > kAdSeconds;
+}
+
 bool AutoplayBot::PassChestBox(engine::SceneObject* box) {
     if (TapButton(box, "Button_Next") || TapRewarded(box, "Button_GetPrize") || TapButton(box, "Button_OpenForFree")) return true;
-    // No ad to watch: a player gives the prize up.
-    if (engine::World::Require().Clock().unscaledTime - _rewardWaitStart > kRewardWaitSeconds) TapButton(box, kNoThanksButton);
+    if (GivesUpReward()) TapButton(box, kNoThanksButton);
     return true;
 }
 
@@ -188,11 +196,16 @@ bool AutoplayBot::PassRewards(const LunaVexScreensManager* screens) {
     engine::SceneObject* shown = Shown(calendar) ? calendar : Shown(dailyBox) ? dailyBox : Shown(box) ? box : Shown(vip) ? vip : nullptr;
     if (shown == nullptr) {
         _rewardTaps = 0;
-        _rewardTapTime = -kRewardWaitSeconds;
+        _rewardTapTime = -1e9;
         _rewardWaitStart = -1;
         return false;
     }
     if (_rewardWaitStart < 0) _rewardWaitStart = engine::World::Require().Clock().unscaledTime;
+    // A tap is a press and a release: the release comes first, whatever is tapped next.
+    if (_pointerDown) {
+        Up();
+        return true;
+    }
     if (shown == calendar) {
         TapButton(calendar, "Button_ClaimBonus");
     } else if (shown == vip) {
@@ -200,10 +213,7 @@ bool AutoplayBot::PassRewards(const LunaVexScreensManager* screens) {
         for (int i = 0; i < vip->ChildCount(); ++i) {
             engine::SceneObject* variant = &vip->Child(i);
             if (!variant->ActiveSelf()) continue;
-            if (!TapRewarded(variant, "Button_Claim") &&
-                engine::World::Require().Clock().unscaledTime - _rewardWaitStart > kRewardWaitSeconds) {
-                TapButton(variant, kNoThanksButton);
-            }
+            if (!TapRewarded(variant, "Button_Claim") && GivesUpReward()) TapButton(variant, kNoThanksButton);
             break;
         }
     } else {

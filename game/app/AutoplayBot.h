@@ -73,6 +73,7 @@ private:
     bool PassChestBox(engine::SceneObject* box);
     // Taps a button that plays a rewarded ad, a few times at most and one ad at a time.
     bool TapRewarded(engine::SceneObject* screen, std::string_view button);
+    bool GivesUpReward() const;
     // Taps a visible, interactable button under a screen root: press now, release on the next call.
     // False when there is nothing to tap.
     bool TapButton(engine::SceneObject* root, std::string_view name);
