@@ -86,6 +86,9 @@ private:
 
 class ShopStorageProductChoose final : public engine::Behaviour {
 public:
+    ShopStorageProductChoose() = default;
+    // Cells are copies of a template: a copy listens to its own button, found when it wakes.
+    ShopStorageProductChoose(const ShopStorageProductChoose& other) : engine::Behaviour(other) {}
     void Awake() override;
     void ChooseCurrentProductCallback();
 

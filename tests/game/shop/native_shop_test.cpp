@@ -231,6 +231,28 @@ TEST(NativeShopCases, WithEveryBladeOwnedTheBestPrizeIsTheFixedDiamondsAndCounts
     EXPECT_EQ(scene.Element(Case(0, "Crystals/Amount"))->GetComponent<engine::ui::Text>()->GetText(), "1000");
 }
 
+TEST(NativeShopStorage, ChoosingAnOwnedBladeEquipsItAndRebuildsTheCellsOnce) {
+    NativeShopScene scene(0, 0, [] {
+        packages::screens::ProductsContainer& catalogue = *packages::screens::ProductsContainer::Find();
+        catalogue.SetBoughtProduct("blade-common", 2, true);
+    });
+    scene.Element("ShopPanel/ShopScreenStorage")->SetActive(true);
+    scene.game.Step(3);
+    engine::SceneObject* content = scene.Element("ShopPanel/ShopScreenStorage/Scroll")->FindChild("Content(Clone)");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->ChildCount(), 12);
+    engine::SceneObject& second = content->Child(1);
+    for (int press = 0; press < 2; ++press) {
+        second.FindChild("Buttons/Button_Choose")->GetComponent<engine::ui::Button>()->Press();
+        scene.game.Step(2);
+    }
+    EXPECT_TRUE(scene.Equipped(2));
+    EXPECT_FALSE(scene.Equipped(1));
+    EXPECT_TRUE(second.FindChild("Active")->ActiveSelf());
+    EXPECT_FALSE(content->Child(0).FindChild("Active")->ActiveSelf());
+    EXPECT_TRUE(content->Child(2).FindChild("Closed")->ActiveSelf());
+}
+
 TEST(NativeShopExit, LeavingRecordsTheOtherSegmentAndEndsTheLevelOnceWithItsReward) {
     NativeShopScene scene(0, 0);
     int wins = 0, reward = 0;
