@@ -95,7 +95,9 @@ void SceneManager::ProcessPendingLoads(int frame) {
 
 Scene* SceneManager::LoadSceneNow(const std::string& name, LoadMode mode) { return DoLoad(name, mode); }
 
-Scene* SceneManager::DoLoad(const std::string& name, LoadMode mode) {
+Scene* SceneManager::DoLoad(const std::string& requested, LoadMode mode) {
+    // A copy: the name may be the active scene's own, which the single load below unloads.
+    const std::string name = requested;
     const auto it = Registry().find(name);
     if (it == Registry().end() && name != "Untitled") {
         Log::Error(Cat("Scene '", name, "' has no registered builder"));

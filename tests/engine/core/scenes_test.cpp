@@ -46,6 +46,16 @@ TEST_F(ScenesTest, SingleLoadsReplaceAndAdditiveLoadsAdd) {
     EXPECT_EQ(world.Scenes().SceneCount(), 1);
 }
 
+// Reloading the active scene by its own name: the name outlives the scene that owned it.
+TEST_F(ScenesTest, TheActiveSceneReloadsByItsOwnName) {
+    world.Scenes().LoadSceneNow("SceneA");
+    engine::Scene* again = world.Scenes().LoadSceneNow(world.Scenes().ActiveScene()->Name());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Name(), "SceneA");
+    EXPECT_NE(engine::Find("InA"), nullptr);
+    EXPECT_EQ(world.Scenes().SceneCount(), 1);
+}
+
 TEST_F(ScenesTest, KeepAcrossLoadsAndLoadsAskedForInsideCallbacks) {
     world.Scenes().LoadSceneNow("Keeper");
     Frame();  // Start asks for SceneA; it loads at the end of this frame
