@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -10,7 +11,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureSignature.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
@@ -75,8 +78,16 @@ void RenderSystem::OnLateFrame() {
 
 void RenderSystem::OnRender() {
     Gather();
-    for (const CameraView& view : _frame.cameras) {
-        if (view.target) _device->PrepareTarget(*view.target);
+    for (CameraView& view : _frame.cameras) {
+        if (!view.target) continue;
+        _device->PrepareTarget(*view.target);
+        // A target that still holds this very picture is left alone: previews that do not change cost
+        // nothing after their first frame. A target the device made anew holds nothing yet.
+        RenderTexture& target = *view.target;
+        const std::uint64_t signature = PictureSignature(_frame, view);
+        view.redraw = signature != target.drawnSignature || target.texture != target.drawnTexture;
+        target.drawnSignature = signature;
+        target.drawnTexture = target.texture;
     }
     _device->RenderScene(_frame);
     _rendered = true;
@@ -126,6 +137,7 @@ void RenderSystem::Gather() {
 
     GatherCameras();
     GatherMeshes();
+    CullPerCamera();
     GatherEffects();
 }
 
@@ -149,8 +161,18 @@ void RenderSystem::GatherCameras() {
     }
 }
 
+const CameraView* RenderSystem::EyeFor(int layer) const {
+    for (const CameraView& view : _frame.cameras) {
+        if (view.Draws(layer)) return &view;
+    }
+    return nullptr;
+}
+
 void RenderSystem::GatherMeshes() {
-    const Vec3 eye = _frame.cameras.empty() ? Vec3{} : _frame.cameras.front().position;
+    std::array<Vec3, kRenderLayers> eyes{};
+    for (int layer = 0; layer < kRenderLayers; ++layer) {
+        if (const CameraView* eye = EyeFor(layer)) eyes[static_cast<std::size_t>(layer)] = eye->position;
+    }
     int sequence = 0;
     for (const auto& ref : Renderer::Enabled()) {
         Renderer* r = ref.Get();
@@ -176,32 +198,74 @@ void RenderSystem::GatherMeshes() {
         } else {
             continue;
         }
-        d.depth = (d.model.GetTranslation() - eye).SqrLength();
+        const bool known = d.layer >= 0 && d.layer < kRenderLayers;
+        d.depth = known ? (d.model.GetTranslation() - eyes[static_cast<std::size_t>(d.layer)]).SqrLength() : 0;
         _frame.meshes.push_back(d);
     }
-    // Opaque meshes grouped by material and mesh so devices can batch them, each batch front to back
-    // so hidden fragments fail the depth test before they are shaded; sprites after, in sorting order.
+    // Opaque meshes by layer, so each camera walks only the layers it takes; within a layer grouped by
+    // material and mesh so devices can batch them, each batch front to back so hidden fragments fail the
+    // depth test before they are shaded. Sprites after, in sorting order across all layers.
     std::sort(_frame.meshes.begin(), _frame.meshes.end(), [](const MeshDraw& a, const MeshDraw& b) {
         if (a.sprite != b.sprite) return !a.sprite;
         if (a.sprite) return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
-        return std::make_tuple(a.material, a.mesh, a.depth, a.sequence) < std::make_tuple(b.material, b.mesh, b.depth, b.sequence);
+        return std::make_tuple(a.layer, a.material, a.mesh, a.depth, a.sequence) <
+               std::make_tuple(b.layer, b.material, b.mesh, b.depth, b.sequence);
     });
+    int i = 0;
+    const int n = static_cast<int>(_frame.meshes.size());
+    for (; i < n && !_frame.meshes[static_cast<std::size_t>(i)].sprite; ++i) {
+        const int layer = _frame.meshes[static_cast<std::size_t>(i)].layer;
+        if (layer < 0 || layer >= kRenderLayers) continue;  // no camera draws it
+        MeshRange& range = _frame.layers[static_cast<std::size_t>(layer)];
+        if (range.count == 0) range.first = i;
+        ++range.count;
+    }
+    _frame.opaqueCount = i;
+}
+
+void RenderSystem::CullPerCamera() {
+    auto& visible = _frame.visible;
+    const auto mayShow = [](const Frustum& frustum, const MeshDraw& d) {
+        const Mesh::Sphere local = d.mesh->BoundingSphere();
+        const WorldSphere world = SphereInWorld(d.model, local.centre, local.radius);
+        return frustum.MayShow(world.centre, world.radius);
+    };
+    for (CameraView& view : _frame.cameras) {
+        const Frustum frustum(view.viewProjection);
+        view.drawn.first = static_cast<int>(visible.size());
+        for (int layer = 0; layer < kRenderLayers; ++layer) {
+            const MeshRange r = _frame.layers[static_cast<std::size_t>(layer)];
+            if (r.count == 0 || !view.Draws(layer)) continue;
+            for (int i = r.first; i < r.first + r.count; ++i) {
+                if (mayShow(frustum, _frame.meshes[static_cast<std::size_t>(i)])) visible.push_back(i);
+            }
+        }
+        for (int i = _frame.opaqueCount; i < static_cast<int>(_frame.meshes.size()); ++i) {
+            const MeshDraw& d = _frame.meshes[static_cast<std::size_t>(i)];
+            if (view.Draws(d.layer) && mayShow(frustum, d)) visible.push_back(i);
+        }
+        view.drawn.count = static_cast<int>(visible.size()) - view.drawn.first;
+    }
 }
 
 void RenderSystem::GatherEffects() {
-    const CameraView* eye = _frame.cameras.empty() ? nullptr : &_frame.cameras.front();
+    // Each effect faces the first camera that draws its layer; one that no camera draws gets no geometry.
+    const CameraView* eye = nullptr;
     Vec3 right{1, 0, 0}, up{0, 1, 0}, eyePos{};
-    if (eye) {
+    const auto faceEyeOf = [&](const SceneObject& object) {
+        eye = EyeFor(object.Layer());
+        if (!eye) return;
         const Quat rotation = eye->camera->GetTransform().Rotation();
         right = rotation * Vec3::Right();
         up = rotation * Vec3::Up();
         eyePos = eye->position;
-    }
+    };
     auto& verts = _frame.effectVertices;
     for (const auto& ref : ParticleSystem::Enabled()) {
         const ParticleSystem* ps = ref.Get();
         if (!ps || ps->ParticleCount() == 0) continue;
         EffectDraw e{&ps->Object(), ps->material.get(), EffectKind::Particles, ps->ParticleCount(), static_cast<int>(verts.size()), 0};
+        faceEyeOf(ps->Object());
         if (eye) {
             for (const Particle& p : ps->Particles()) {
                 const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
@@ -216,6 +280,7 @@ void RenderSystem::GatherEffects() {
         const LineRenderer* lr = ref.Get();
         if (!lr || lr->PositionCount() < 2) continue;
         EffectDraw e{&lr->Object(), lr->material.get(), EffectKind::Line, lr->PositionCount(), static_cast<int>(verts.size()), 0};
+        faceEyeOf(lr->Object());
         lr->WorldPositions(_pointScratch);
         if (eye) AddRibbon(verts, _pointScratch, eyePos, lr->startWidth, lr->endWidth, lr->startColor, lr->endColor);
         e.vertexCount = static_cast<int>(verts.size()) - e.firstVertex;
@@ -227,6 +292,7 @@ void RenderSystem::GatherEffects() {
         if (!tr || tr->Points().size() < 2) continue;
         EffectDraw e{&tr->Object(), tr->material.get(), EffectKind::Trail, static_cast<int>(tr->Points().size()),
                      static_cast<int>(verts.size()), 0};
+        faceEyeOf(tr->Object());
         // Oldest first in the list; the ribbon runs from the object (start) back to the oldest point (end).
         _pointScratch.clear();
         for (auto it = tr->Points().rbegin(); it != tr->Points().rend(); ++it) _pointScratch.push_back(it->position);

@@ -38,6 +38,10 @@ private:
     void GatherCameras();
     void GatherMeshes();
     void GatherEffects();
+    // Each camera's list of the meshes on its layers whose bounds reach into its view.
+    void CullPerCamera();
+    // The first camera, in drawing order, that draws the layer; null when none does.
+    const CameraView* EyeFor(int layer) const;
     void TakeScreenshot();
 
     std::unique_ptr<RenderDevice> _device;
