@@ -34,7 +34,9 @@ engine::SceneObject* ShownSegment(engine::SceneObject& shop, const char* exitNam
     return exit != nullptr && exit->ActiveInHierarchy() ? exit->Parent() : nullptr;
 }
 
-int Diamonds() {
+}  // namespace
+
+int ShownDiamonds() {
     const engine::SceneObject* counter = engine::FindWithTag(kCounterTag);
     if (counter == nullptr) return -1;
     // The counter's number is its own text or its first text below.
@@ -42,8 +44,6 @@ int Diamonds() {
     const auto* text = counter->GetComponentInChildren<engine::ui::Text>();
     return text ? ShownNumber(&text->Object()) : -1;
 }
-
-}  // namespace
 
 bool Pressable(const engine::SceneObject* object) {
     if (object == nullptr || !object->ActiveInHierarchy()) return false;
@@ -84,7 +84,7 @@ engine::SceneObject* ShopPlayer::Offers(engine::SceneObject& segment) {
         if (pending && ++_waited < PatienceFrames) return nullptr;
         return Pressable(exit) ? exit : nullptr;
     }
-    const int diamonds = Diamonds();
+    const int diamonds = ShownDiamonds();
     for (engine::SceneObject* buy : Named(segment, OfferBuy)) {
         const int price = ShownNumber(buy->ChildCount() > 0 ? &buy->Child(0) : nullptr);
         if (Pressable(buy) && price >= 0 && diamonds >= price) {

@@ -39,5 +39,7 @@ private:
 bool Pressable(const engine::SceneObject* object);
 // A whole number as a text shows it ("1 250" and "1250" alike); -1 when the text shows none.
 int ShownNumber(const engine::SceneObject* textObject);
+// The number the global diamond counter shows; -1 when there is none.
+int ShownDiamonds();
 
 }  // namespace game::app

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/storage/Preferences.h"
+#include "engine/ui/SystemLanguage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -65,6 +66,26 @@ TEST(CharacterShop, OpensOnTheStoredShelfAndAStoredShelfOutOfRangeIsTheFirst) {
         EXPECT_EQ(Object("UnlockButtonForReward").LocalScale().x, exclusive ? 0 : 1);
         EXPECT_EQ(Object("ExclusiveHint").ActiveSelf(), exclusive);
         EXPECT_EQ(engine::Preferences::GetInt("CompletedLevelsWithoutOpeningStore", -1), 0);
+    }
+}
+
+TEST(CharacterShop, ExclusiveCardsAreNamedInTheDeviceLanguage) {
+    struct Case {
+        const char* language;
+        const char* first;
+        const char* last;
+    };
+    for (const Case c : {Case{"French", "ROCKEUR", "POLICIER"}, Case{"English", "ROCKER", "POLICEMAN"}}) {
+        engine::SetLanguageOverride(c.language);
+        tests::CharacterShopGame game([] { engine::Preferences::SetInt("LastShopShelfIndex", 3); });
+        game.OpenShop();
+        engine::SceneObject* shelf = Tabs().Shelf(3);
+        ASSERT_NE(shelf, nullptr);
+        ASSERT_EQ(shelf->ChildCount(), 15);
+        const auto name = [&](int card) { return shelf->Child(card).FindChild("Name")->GetComponent<engine::ui::Text>()->GetText(); };
+        EXPECT_EQ(name(0), c.first) << c.language;
+        EXPECT_EQ(name(14), c.last) << c.language;
+        engine::SetLanguageOverride("");
     }
 }
 

@@ -141,8 +141,8 @@ TEST(ShopSegment, RidesTheBladeToTheStageWhileTheCarrierStaysWhereItStood) {
     EXPECT_EQ(scene.Stick().Parent(), &scene.Carrier());
     EXPECT_TRUE(carrierAnimator->IsInState("MoveTransport"));
     EXPECT_FALSE(scene.game.Find<game::level::CamMove>()->Enabled());
-    // The hero stands on top of the blade of shop length, lifted onto it.
-    EXPECT_NEAR(scene.Hero().Position().y - stage.y, NativeShopTrigger::OptimalPlayerHeight + NativeShopTrigger::OptimalSkinHeight, 0.5f);
+    // The hero stands on top of the blade of shop length, its feet on the blade's top.
+    EXPECT_NEAR(scene.Hero().Position().y - stage.y, NativeShopTrigger::OptimalPlayerHeight, 0.5f);
 
     // The carrier's own transform never moved, whatever its visuals do, so the blade stays on the stage.
     scene.game.Step(60);
