@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/app/StartShopPlayer.h"
 #include "packages/ads/AdsManager.h"
 #include "packages/character-shop/CustomGameState.h"
 #include "packages/character-shop/ExclusiveProductRewardButton.h"
@@ -207,6 +208,46 @@ TEST(CharacterShop, AnExclusiveLookUnlocksAtItsVideoCountEvenWhenMoreWereCounted
         const std::string text = card->Object().FindDescendant("Count")->GetComponent<engine::ui::Text>()->GetText();
         EXPECT_EQ(text, std::to_string(c.storedBefore + 1) + "/3");
         EXPECT_EQ(engine::Find("PlayerSkin")->FindChild("ExclusiveSkin")->ActiveSelf(), c.unlocks);
+    }
+}
+
+// The bot's look into the shop from the start screen, tapping what it names as a finger would.
+void PlayStartShop(tests::CharacterShopGame& game, game::app::StartShopPlayer& bot) {
+    engine::SceneObject& start = *tests::CharacterShopGame::Root("StartScreen");
+    engine::SceneObject& shop = *tests::CharacterShopGame::Root("ShopScreen");
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        if (engine::SceneObject* button = bot.Next(start, shop)) {
+            game.Tap(*button);
+        } else if (!bot.Busy()) {
+            return;
+        } else {
+            game.harness.Step(1);
+        }
+    }
+    ADD_FAILURE() << "the bot is still busy in the shop";
+}
+
+TEST(CharacterShop, TheBotBuysOneRandomCardFromTheStartScreenOnlyWhenTheCounterCoversItsPrice) {
+    struct Case {
+        int diamonds, hats, left;
+    };
+    for (const Case c : {Case{1000, 2, 750}, Case{250, 2, 0}, Case{249, 1, 249}}) {
+        tests::CharacterShopGame game([&] { engine::Preferences::SetInt("Currency", c.diamonds); });
+        game::app::StartShopPlayer bot;
+        PlayStartShop(game, bot);
+        EXPECT_EQ(OwnedHats(), c.hats) << c.diamonds;
+        EXPECT_EQ(Currency(), c.left) << c.diamonds;
+        EXPECT_NE(EquippedHat(), 0) << c.diamonds;
+        if (c.hats == 2) {
+            EXPECT_NE(EquippedHat(), 101) << c.diamonds << ": the card bought is the one worn";
+        }
+        EXPECT_FALSE(tests::CharacterShopGame::Root("ShopScreen")->ActiveInHierarchy()) << c.diamonds << ": the shop was left open";
+        // The next level's start screen: the price seen is remembered, so a short counter opens nothing.
+        game.harness.Step(30);
+        bot.Reset();
+        const bool short_ = Currency() < 250;
+        EXPECT_EQ(bot.Next(*tests::CharacterShopGame::Root("StartScreen"), *tests::CharacterShopGame::Root("ShopScreen")) != nullptr, !short_)
+            << c.diamonds;
     }
 }
 
