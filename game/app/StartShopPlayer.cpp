@@ -46,8 +46,18 @@ std::vector<engine::SceneObject*> StartShopPlayer::LockedCards(engine::SceneObje
 }
 
 engine::SceneObject* StartShopPlayer::Next(engine::SceneObject& start, engine::SceneObject& shop) {
+    // A shop that another screen took away mid-visit is not opened again this time.
+    if (_step > Step::Opening && !shop.ActiveInHierarchy()) _step = Step::Done;
     switch (_step) {
-        case Step::Idle: {
+        case Step::Idle:
+            _step = Step::Looking;
+            _waited = 0;
+            _looked = 0;
+            return nullptr;
+        case Step::Looking: {
+            // A moment on the start screen first: the pop-ups a level start brings come up meanwhile.
+            if (++_waited > PatienceFrames) _step = Step::Done;
+            if (!start.ActiveInHierarchy() || ++_looked < LookFrames) return nullptr;
             // Not worth a look while the diamonds fall short of the last price seen.
             const int diamonds = ShownDiamonds();
             engine::SceneObject* button = Visible(start, ShopButton);
@@ -60,10 +70,9 @@ engine::SceneObject* StartShopPlayer::Next(engine::SceneObject& start, engine::S
             return button;
         }
         case Step::Opening:
-            if (!shop.ActiveInHierarchy() || ++_waited < SettleFrames) {
-                if (_waited > PatienceFrames) _step = Step::Done;
-                return nullptr;
-            }
+            // Another screen (the daily missions) may come up over the start screen instead.
+            if (++_waited > PatienceFrames) _step = Step::Done;
+            if (!shop.ActiveInHierarchy() || _waited < SettleFrames) return nullptr;
             _step = Step::Choosing;
             return Choose(shop);
         case Step::Choosing: return Choose(shop);
@@ -76,10 +85,6 @@ engine::SceneObject* StartShopPlayer::Next(engine::SceneObject& start, engine::S
             return Tappable(card) ? card : nullptr;
         }
         case Step::Closing: {
-            if (!shop.ActiveInHierarchy()) {
-                _step = Step::Done;
-                return nullptr;
-            }
             // One tap, then time for the screen to go before another.
             if (_waited++ % SettleFrames != 0) return nullptr;
             engine::SceneObject* close = Visible(shop, CloseButton);

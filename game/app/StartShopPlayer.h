@@ -1,10 +1,11 @@
 #pragma once
 // What the autoplay bot does on the start screen before a level, decided from what is on the screen:
-// when the diamond counter covers the last price it saw on the shop's random unlock (or it has not looked
-// yet), it opens the shop by the start screen's button; there, when the counter covers the price shown on
-// the unlock button, it takes the random unlock, waits for the card that opens (its lock mark goes), taps
-// that card and closes the shop; otherwise it only remembers the price and closes the shop. Once per load
-// of the level. Each frame it names the button to tap, or none while it waits.
+// after a moment on the start screen, when the diamond counter covers the last price it saw on the
+// shop's random unlock (or it has not looked yet), it opens the shop by the start screen's button;
+// there, when the counter covers the price shown on the unlock button, it takes the random unlock,
+// waits for the card that opens (its lock mark goes), taps that card and closes the shop; otherwise it
+// only remembers the price and closes the shop. Once per load of the level. Each frame it names the
+// button to tap, or none while it waits.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -18,6 +19,7 @@ public:
     static constexpr const char* UnlockButton = "UnlockButtonForDiamonds";
     static constexpr const char* CloseButton = "Button_CloseShop";
     static constexpr const char* LockMark = "LockedIcon";
+    static constexpr int LookFrames = 60;             // the start screen, before deciding
     static constexpr int SettleFrames = 30;           // a screen or a card animation comes to rest
     static constexpr int PatienceFrames = 60 * 10;    // an unlock that never shows gives up
 
@@ -29,7 +31,7 @@ public:
     void Reset();
 
 private:
-    enum class Step { Idle, Opening, Choosing, Unlocking, Showing, Closing, Done };
+    enum class Step { Idle, Looking, Opening, Choosing, Unlocking, Showing, Closing, Done };
 
     engine::SceneObject* Choose(engine::SceneObject& shop);
     engine::SceneObject* Unlocking();
@@ -37,6 +39,7 @@ private:
 
     Step _step = Step::Idle;
     int _waited = 0;
+    int _looked = 0;  // frames the start screen showed while looking
     int _seenPrice = -1;
     std::vector<engine::Ref<engine::SceneObject>> _locked;  // the shown shelf's locked cards at the unlock
     engine::Ref<engine::SceneObject> _opened;                // the card that opened

@@ -211,20 +211,24 @@ TEST(CharacterShop, AnExclusiveLookUnlocksAtItsVideoCountEvenWhenMoreWereCounted
     }
 }
 
-// The bot's look into the shop from the start screen, tapping what it names as a finger would.
-void PlayStartShop(tests::CharacterShopGame& game, game::app::StartShopPlayer& bot) {
+// The bot's look into the shop from the start screen, tapping what it names as a finger would; whether
+// the shop opened meanwhile.
+bool PlayStartShop(tests::CharacterShopGame& game, game::app::StartShopPlayer& bot) {
     engine::SceneObject& start = *tests::CharacterShopGame::Root("StartScreen");
     engine::SceneObject& shop = *tests::CharacterShopGame::Root("ShopScreen");
+    bool opened = false;
     for (int frame = 0; frame < 60 * 30; ++frame) {
+        opened = opened || shop.ActiveInHierarchy();
         if (engine::SceneObject* button = bot.Next(start, shop)) {
             game.Tap(*button);
         } else if (!bot.Busy()) {
-            return;
+            return opened;
         } else {
             game.harness.Step(1);
         }
     }
     ADD_FAILURE() << "the bot is still busy in the shop";
+    return opened;
 }
 
 TEST(CharacterShop, TheBotBuysOneRandomCardFromTheStartScreenOnlyWhenTheCounterCoversItsPrice) {
@@ -234,7 +238,7 @@ TEST(CharacterShop, TheBotBuysOneRandomCardFromTheStartScreenOnlyWhenTheCounterC
     for (const Case c : {Case{1000, 2, 750}, Case{250, 2, 0}, Case{249, 1, 249}}) {
         tests::CharacterShopGame game([&] { engine::Preferences::SetInt("Currency", c.diamonds); });
         game::app::StartShopPlayer bot;
-        PlayStartShop(game, bot);
+        EXPECT_TRUE(PlayStartShop(game, bot)) << c.diamonds << ": a first look is always taken";
         EXPECT_EQ(OwnedHats(), c.hats) << c.diamonds;
         EXPECT_EQ(Currency(), c.left) << c.diamonds;
         EXPECT_NE(EquippedHat(), 0) << c.diamonds;
@@ -245,9 +249,7 @@ TEST(CharacterShop, TheBotBuysOneRandomCardFromTheStartScreenOnlyWhenTheCounterC
         // The next level's start screen: the price seen is remembered, so a short counter opens nothing.
         game.harness.Step(30);
         bot.Reset();
-        const bool short_ = Currency() < 250;
-        EXPECT_EQ(bot.Next(*tests::CharacterShopGame::Root("StartScreen"), *tests::CharacterShopGame::Root("ShopScreen")) != nullptr, !short_)
-            << c.diamonds;
+        EXPECT_EQ(PlayStartShop(game, bot), Currency() >= 250) << c.diamonds;
     }
 }
 
