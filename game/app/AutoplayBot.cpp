@@ -40,6 +40,7 @@ constexpr int kStillFramesNeeded = 12;
 // level start brings (the daily missions) to come up.
 constexpr int kStartScreenFrames = 50;
 constexpr int kMarkerFramesNeeded = 90;
+constexpr float kTrembleRadius = 0.3f;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillDistance = 0.005f;  // per frame
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
@@ -393,6 +394,11 @@ bool AutoplayBot::HeroReady() {
     _stillFrames = engine::Distance(position, _lastHero) < kStillDistance ? _stillFrames + 1 : 0;
     const engine::SceneObject* shown = _marker.Get();
     _markerFrames = shown != nullptr && shown->ActiveInHierarchy() ? _markerFrames + 1 : 0;
+    // Trembling stays on one spot; a hero carried away by a moving floor is not ready yet.
+    if (_markerFrames <= 1 || engine::Distance(position, _markerSpot) > kTrembleRadius) {
+        _markerSpot = position;
+        if (_markerFrames > 1) _markerFrames = 1;
+    }
     _lastHero = position;
     const engine::SceneObject* marker = _marker.Get();
     // A hero that keeps trembling on its spot is ready too once the marker has shown for a while.
