@@ -37,8 +37,9 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
 constexpr int kStillFramesNeeded = 12;
 // A player looks at the start screen a moment before the first hold, long enough for a pop-up that the
-// level start brings (the daily missions) to come up.
-constexpr int kStartScreenFrames = 50;
+// level start brings (daily bonus, missions, bonus-level offer: about a second in) to come up; a level
+// already started gets none.
+constexpr int kStartScreenFrames = 80;
 constexpr int kMarkerFramesNeeded = 90;
 constexpr float kTrembleRadius = 0.3f;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
