@@ -2,7 +2,8 @@
 """Lists the texts of each localized canvas in the order its SimpleLocalization collects them (depth
 first, plain and rich texts in two lists) against its binder's slot table, and writes the tables.
 
-A text in a layout names the table key its binder writes into it ("key": "Shop"), or keeps its
+A text in a layout names the table key its binder writes into it ("key": "Shop"; a screen label of
+packages/localization/ScreenLabels.h the same way), or keeps its
 authored text ("keep": true: a brand name, say). A text without a letter (numbers, prices, symbols)
 keeps its text too. Any other text is unbound: listed, and refused by --check.
 
@@ -12,6 +13,7 @@ Usage: l10n_slots.py [--write | --check] [ROOT]
   --check  exits 1 when a text is unbound or a written table differs from the layouts"""
 import json
 import os
+import re
 import sys
 
 # (layout file, canvas object, binder class, generated table)
@@ -20,7 +22,19 @@ CANVASES = [
      "game/l10n/slots/ScreenScene_CanvasLunavex.inc"),
     ("assets/screens/loading.json", "LoadingCanvas", "SimpleLocalizationUiComponent_loading_LoadingCanvas",
      "game/l10n/slots/loading_LoadingCanvas.inc"),
+    ("assets/screens/loading.json", "Canvas", "SimpleLocalizationUiComponent_loading_Canvas",
+     "game/l10n/slots/loading_Canvas.inc"),
 ]
+
+# Keys that are screen labels (read by ScreenLabel) rather than table texts.
+LABELS_HEADER = "packages/localization/ScreenLabels.h"
+
+
+def label_keys(root):
+    with open(os.path.join(root, LABELS_HEADER), encoding="utf-8") as f:
+        text = f.read()
+    block = re.search(r"#define LUNAVEX_SCREEN_LABEL_KEYS\(X\)(.*?)\n\n", text, re.S)
+    return set(re.findall(r"X\((\w+)\)", block.group(1))) if block else set()
 
 
 def find(objects, name):
@@ -62,14 +76,15 @@ def canvas_slots(root, layout, canvas_name):
     return plain, rich
 
 
-def table_text(layout, binder, plain, rich):
+def table_text(layout, binder, plain, rich, labels):
     lines = [f"// The slots of {binder}, written by tools/l10n_slots.py from {layout}.",
              "// Do not edit: change the layout's texts and run the tool with --write."]
     for kind, texts in (("PLAIN", plain), ("RICH", rich)):
         for slot, (path, text) in enumerate(texts):
             key = binding(text)
             if key:
-                lines.append(f'LUNAVEX_{kind}_SLOT({slot}, {key}, "{path}")')
+                macro = "LABEL" if key in labels else "SLOT"
+                lines.append(f'LUNAVEX_{kind}_{macro}({slot}, {key}, "{path}")')
             else:
                 lines.append(f'LUNAVEX_{kind}_KEPT({slot}, "{path}")')
     return "\n".join(lines) + "\n"
@@ -80,6 +95,7 @@ def main():
     mode = next((a for a in sys.argv[1:] if a.startswith("--")), "")
     root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
     problems = []
+    labels = label_keys(root)
     for layout, canvas, binder, table in CANVASES:
         plain, rich = canvas_slots(root, layout, canvas)
         if not mode:
@@ -93,7 +109,7 @@ def main():
                 if not mode:
                     shown = key if key else ("(keeps its text)" if key == "" else "UNBOUND")
                     print(f"  {kind:5} {slot:3}  {shown:32} {path}  \"{text.get('value', '')}\"")
-        expected = table_text(layout, binder, plain, rich)
+        expected = table_text(layout, binder, plain, rich, labels)
         target = os.path.join(root, table)
         if mode == "--write":
             os.makedirs(os.path.dirname(target), exist_ok=True)

@@ -1,5 +1,7 @@
 #include "game/content/ScreenScene.h"
 
+#include "game/ads/BannerBackground.h"
+
 #include "packages/character-shop/CharacterShopLayout.h"
 
 #include "engine/audio/AudioSource.h"
@@ -68,6 +70,10 @@ void RegisterGameTypes() {
     });
     registry.AddComponent("GdprTermsLocalization", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
         object.AddComponent<l10n::GdprTermsLocalization>();
+    });
+    // The banner's backdrop on the loading scene's "Canvas", where the ad policy finds it in the first level.
+    registry.AddComponent("AdsBackgroundRescalingComponent", [](engine::SceneObject& object, const engine::Json&, packages::screens::LayoutBuild&) {
+        object.AddComponent<ads::AdsBackgroundRescalingComponent>();
     });
     // The loading scene's objects that the map builder removes once the first level stands.
     registry.AddTag("LoadingCanvas");

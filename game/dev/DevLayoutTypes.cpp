@@ -79,6 +79,7 @@ void RegisterDevelopmentPanel() {
         {"OnChestBoxPercentIncreased", &DevelopmentPanel::OnChestBoxPercentIncreased},
         {"OnCrystalsIncreased", &DevelopmentPanel::OnCrystalsIncreased},
         {"OnGameSpeedIncreased", &DevelopmentPanel::OnGameSpeedIncreased},
+        {"OnExclusiveSkinOpened", &DevelopmentPanel::OnExclusiveSkinOpened},
         {"OnBannerChanged", &DevelopmentPanel::OnBannerChanged},
     };
     for (const auto& [name, method] : operations) AddMethod<DevelopmentPanel>(std::string("DevelopmentPanel.") + name, method);

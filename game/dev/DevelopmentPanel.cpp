@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -23,6 +24,7 @@
 #include "packages/screens/currency/DiamondFlightManager.h"
 #include "packages/screens/currency/DynamicChangeableNumber.h"
 #include "packages/screens/rewards/KeysPanel.h"
+#include "packages/screens/shop/ProductsContainer.h"
 #include "platform/ads/AdMediation.h"
 
 namespace game::dev {
@@ -34,6 +36,7 @@ constexpr const char* ScreensCanvasName = "LunavexScreens";
 constexpr const char* AdsCanvasName = "Canvas";
 constexpr const char* AdsBackgroundName = "AdsBackground";
 constexpr const char* ChestBoxProgressKey = "ChestBoxProgress";
+constexpr std::string_view ExclusiveSkinGroup = "store-exclusive-skin";
 constexpr int DiamondIcons = 80;
 
 void ShowGroup(engine::ui::CanvasGroup* group, bool shown, bool blocks) {
@@ -203,6 +206,18 @@ void DevelopmentPanel::OnGameSpeedIncreased() {
     engine::Preferences::SetInt(TimeScalePrefKey, scale);
     engine::Preferences::Save();
     OnPanelClosed();
+}
+
+void DevelopmentPanel::OnExclusiveSkinOpened() {
+    packages::screens::ProductsContainer* shop = packages::screens::ProductsContainer::Find();
+    if (shop == nullptr) packages::diagnostics::Utils::LogAndCrash("ProductsContainer is not found");
+    for (const auto& product : shop->Products()) {
+        if (product->GroupId() != ExclusiveSkinGroup || shop->IsProductAvailable(product->GroupId(), product->Id())) continue;
+        // Recorded as owned and worn only: the catalogue puts it on the hero at the next level start.
+        shop->SetBoughtProduct(product->GroupId(), product->Id(), true);
+        shop->SetActiveProduct(product->TypeId(), product->Id());
+        return;
+    }
 }
 
 void DevelopmentPanel::OnBannerChanged() {

@@ -63,6 +63,7 @@ public:
     void OnChestBoxPercentIncreased();
     void OnCrystalsIncreased();
     void OnGameSpeedIncreased();
+    void OnExclusiveSkinOpened();
     void OnBannerChanged();
 
     bool IsOpen() const;

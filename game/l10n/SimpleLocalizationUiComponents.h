@@ -18,11 +18,12 @@ public:
     std::span<const TextSlot> RichSlots() const override;
 };
 
-// The ads canvas "Canvas": no texts to bind; its start takes the game table, which fills the cache.
+// The ads canvas "Canvas" of "loading" (the banner's backdrop): no texts to bind; its start takes the
+// game table, which fills the cache.
 class SimpleLocalizationUiComponent_loading_Canvas final : public SimpleLocalizationBinder {
 public:
-    std::span<const TextSlot> PlainSlots() const override { return {}; }
-    std::span<const TextSlot> RichSlots() const override { return {}; }
+    std::span<const TextSlot> PlainSlots() const override;
+    std::span<const TextSlot> RichSlots() const override;
 };
 
 // The texts of a canvas that keep their authored text (numbers, prices, names), by list and slot.
@@ -33,5 +34,6 @@ struct KeptSlot {
 };
 std::span<const KeptSlot> KeptSlots_ScreenScene_CanvasLunavex();
 std::span<const KeptSlot> KeptSlots_loading_LoadingCanvas();
+std::span<const KeptSlot> KeptSlots_loading_Canvas();
 
 }  // namespace game::l10n

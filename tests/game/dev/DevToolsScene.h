@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "game/content/ScreenScene.h"
+#include "game/content/ShopCatalogue.h"
 #include "game/dev/DevelopmentPanel.h"
 #include "game/level/LevelCompositionLoader.h"
 #include "game/level/NextLevelPreLoadComponent.h"
@@ -48,9 +49,9 @@ struct BannerAds final : engine::Behaviour, packages::ads::IAdsManagerView {
     void ShowSplash() override {}
 };
 
-// distribution: built as a distribution build would be.
-inline game::testing::Game DevToolsGame(int storedLevel = 1, bool distribution = false) {
-    return game::testing::Game::WithScene([storedLevel, distribution](engine::Scene& scene) {
+// distribution: built as a distribution build would be; catalogue: with the level scene's shop catalogue.
+inline game::testing::Game DevToolsGame(int storedLevel = 1, bool distribution = false, bool catalogue = false) {
+    return game::testing::Game::WithScene([storedLevel, distribution, catalogue](engine::Scene& scene) {
         if (distribution) setenv("FASTLANE_DISTRIBUTION", "true", 1);
         engine::Preferences::SetInt(packages::screens::LunavexBasePersistentFields::СurrentLevel, storedLevel);
         engine::CreateObject("AnalyticsManager").AddComponent<packages::availability::ServicesAvailabilityComponent>();
@@ -65,6 +66,7 @@ inline game::testing::Game DevToolsGame(int storedLevel = 1, bool distribution =
         store.AddComponent<packages::screens::BaseGameWrapper>();
         store.AddComponent<game::level::LevelCompositionLoader>();
         store.AddComponent<game::level::NextLevelPreLoadComponent>();
+        if (catalogue) game::content::ShopCatalogue();
         game::content::BuildScreenScene(scene);
         unsetenv("FASTLANE_DISTRIBUTION");
     });

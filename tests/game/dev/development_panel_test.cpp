@@ -4,12 +4,15 @@
 #include <cstdlib>
 
 #include "DevToolsScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/dev/DevLevelControl.h"
 #include "packages/screens/LunaVexScreensManager.h"
 #include "packages/screens/currency/DiamondFlightManager.h"
+#include "packages/screens/shop/ProductsContainer.h"
+#include "packages/screens/shop/ShopWrapper.h"
 
 namespace {
 
@@ -178,6 +181,65 @@ TEST_F(DevelopmentPanelTest, BannerButtonAlternatesThroughTheAdsFacade) {
     panel.OnBannerChanged();
     EXPECT_FALSE(panel.BannerEnabled());
     EXPECT_EQ(game.Find<tests::BannerAds>()->calls, (std::vector<std::string>{"ShowBanner", "DestroyBanner"}));
+}
+
+constexpr const char* ExclusiveGroup = "store-exclusive-skin";
+
+std::vector<std::shared_ptr<packages::screens::Product>> ExclusiveSkins(const packages::screens::ProductsContainer& shop) {
+    std::vector<std::shared_ptr<packages::screens::Product>> skins;
+    for (const auto& product : shop.Products()) {
+        if (product->GroupId() == ExclusiveGroup) skins.push_back(product);
+    }
+    return skins;
+}
+
+TEST_F(DevelopmentPanelTest, SkinButtonGivesAndWearsTheFirstExclusiveSkinNotOwnedWithoutChangingTheHero) {
+    auto game = DevToolsGame(1, false, true);
+    game.Step(2);
+    auto* shop = packages::screens::ProductsContainer::Find();
+    ASSERT_NE(shop, nullptr);
+    const auto skins = ExclusiveSkins(*shop);
+    ASSERT_GE(skins.size(), 3u);
+    shop->SetBoughtProduct(ExclusiveGroup, skins[0]->Id(), true);  // owned already: skipped
+    int selections = 0;
+    for (const auto& product : shop->Products()) product->SelectedEvent.AddListener([&selections] { ++selections; });
+
+    tests::Shake(game);
+    game.Find("Button_ExclusiveSkin")->GetComponent<engine::ui::Button>()->Press();
+    EXPECT_TRUE(shop->IsProductAvailable(ExclusiveGroup, skins[1]->Id()));
+    EXPECT_TRUE(shop->IsProductActive(skins[1]->TypeId(), skins[1]->Id()));
+    EXPECT_FALSE(shop->IsProductAvailable(ExclusiveGroup, skins[2]->Id())) << "one skin per press";
+    EXPECT_TRUE(packages::screens::ShopWrapper::GetPurchaseStatus(ExclusiveGroup, skins[1]->Id())) << "stored at once";
+
+    PanelOf(game).OnExclusiveSkinOpened();
+    EXPECT_TRUE(shop->IsProductActive(skins[2]->TypeId(), skins[2]->Id()));
+    EXPECT_FALSE(shop->IsProductActive(skins[1]->TypeId(), skins[1]->Id())) << "one skin worn at a time";
+    EXPECT_EQ(selections, 0) << "the hero changes at the next level start";
+}
+
+TEST_F(DevelopmentPanelTest, SkinButtonWithEveryExclusiveSkinOwnedChangesNothing) {
+    auto game = DevToolsGame(1, false, true);
+    game.Step(2);
+    auto* shop = packages::screens::ProductsContainer::Find();
+    ASSERT_NE(shop, nullptr);
+    const auto skins = ExclusiveSkins(*shop);
+    for (const auto& skin : skins) shop->SetBoughtProduct(ExclusiveGroup, skin->Id(), true);
+    shop->SetActiveProduct(skins[0]->TypeId(), skins[0]->Id());
+    const int costStep = engine::Preferences::GetInt(packages::screens::ShopWrapper::CostStepKey(ExclusiveGroup), -1);
+
+    PanelOf(game).OnExclusiveSkinOpened();
+    for (const auto& skin : skins) EXPECT_EQ(shop->IsProductActive(skin->TypeId(), skin->Id()), skin == skins[0]) << skin->Id();
+    EXPECT_EQ(engine::Preferences::GetInt(packages::screens::ShopWrapper::CostStepKey(ExclusiveGroup), -1), costStep);
+}
+
+TEST(DevelopmentPanelDeathTest, SkinButtonWithoutACatalogueIsFatal) {
+    EXPECT_DEATH(
+        {
+            auto game = DevToolsGame();
+            game.Step(2);
+            PanelOf(game).OnExclusiveSkinOpened();
+        },
+        "ProductsContainer is not found");
 }
 
 TEST_F(DevelopmentPanelTest, ADistributionBuildHasNoToolsToOpen) {

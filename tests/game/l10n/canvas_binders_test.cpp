@@ -133,6 +133,7 @@ struct Canvas {
 };
 constexpr Canvas kScreens{"ScreenScene", "LunavexScreens"};
 constexpr Canvas kLoading{"loading", "LoadingCanvas"};
+constexpr Canvas kAdsCanvas{"loading", "Canvas"};
 
 game::testing::Game CanvasGame(const Canvas& canvas) {
     if (std::string(canvas.scene) == kScreens.scene) return tests::LevelScreensGame();
@@ -149,9 +150,10 @@ SimpleLocalizationBinder& BinderOf(game::testing::Game& game, const Canvas& canv
 TEST(CanvasBinders, EverySlotSitsOnTheTextItWasWrittenForAndNoTextIsLeftUnbound) {
     const std::pair<Canvas, std::span<const game::l10n::KeptSlot>> canvases[] = {
         {kScreens, game::l10n::KeptSlots_ScreenScene_CanvasLunavex()},
-        {kLoading, game::l10n::KeptSlots_loading_LoadingCanvas()}};
+        {kLoading, game::l10n::KeptSlots_loading_LoadingCanvas()},
+        {kAdsCanvas, game::l10n::KeptSlots_loading_Canvas()}};
     for (const auto& [canvas, kept] : canvases) {
-        SCOPED_TRACE(canvas.scene);
+        SCOPED_TRACE(canvas.object);
         auto game = CanvasGame(canvas);
         SimpleLocalizationBinder& binder = BinderOf(game, canvas);
         const SimpleLocalization& lists = *binder.GetComponent<SimpleLocalization>();
@@ -192,8 +194,8 @@ TEST(CanvasBinders, EveryBoundTextReadsItsKeyInTheDeviceLanguage) {
     for (const auto& [language, file] : kLanguages) {
         SCOPED_TRACE(language);
         const Language device(language);
-        for (const Canvas& canvas : {kScreens, kLoading}) {
-            SCOPED_TRACE(canvas.scene);
+        for (const Canvas& canvas : {kScreens, kLoading, kAdsCanvas}) {
+            SCOPED_TRACE(canvas.object);
             // Read as the scene's components find them at their start (a level label adds its number then).
             auto game = CanvasGame(canvas);
             SimpleLocalizationBinder& binder = BinderOf(game, canvas);
@@ -205,13 +207,25 @@ TEST(CanvasBinders, EveryBoundTextReadsItsKeyInTheDeviceLanguage) {
                         << slot.key << " at " << slot.path;
                 }
             }
-            if (canvas.scene == kLoading.scene) {
+            if (canvas.object == kLoading.object) {
                 game.Step(2);
                 const std::string terms = engine::Find("Text_AcceptTerms", true)->GetComponent<Text>()->GetText();
                 EXPECT_EQ(terms, std::string(file) == "Chinese" ? "" : FileText(file, "GDPR_2")) << "blanked under the Chinese table";
             }
         }
     }
+}
+
+TEST(CanvasBinders, TheLoadingScenesAdsCanvasTakesTheGameTableAndCarriesTheBannerBackdrop) {
+    const Language device("Korean");
+    game::l10n::LunavexGameL10NFactory::Cached().erase("Korean");
+    auto game = CanvasGame(kAdsCanvas);
+    EXPECT_TRUE(game::l10n::LunavexGameL10NFactory::Cached().contains("Korean")) << "its binder fills the cache as it wakes";
+    engine::SceneObject* canvas = game.Find(kAdsCanvas.object);
+    ASSERT_NE(canvas, nullptr);
+    engine::SceneObject* backdrop = canvas->FindChild("AdsBackground");
+    ASSERT_NE(backdrop, nullptr) << "the ad policy of the first level finds the banner's backdrop here";
+    EXPECT_FALSE(backdrop->ActiveSelf()) << "hidden until a banner shows";
 }
 
 TEST(CanvasBinders, TheConsentTextCarriesThePrivacyLinkInEveryLanguage) {

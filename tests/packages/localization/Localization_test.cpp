@@ -2,6 +2,7 @@
 #include "packages/localization/L10NTables.h"
 #include "packages/localization/LocalizationUtility.h"
 #include "packages/localization/LunavexL10NFactory.h"
+#include "packages/localization/ScreenLabels.h"
 #include "packages/localization/TextTableFile.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,35 @@ TEST(UiTextFiles, EveryLanguageHasEveryScreenKeyOnceAndNonEmpty) {
             EXPECT_FALSE(read.texts[k].empty()) << language << " " << kUiKeyNames[k];
         }
     }
+}
+
+TEST(UiTextFiles, EveryLanguageHasEveryScreenLabelOnceAndNonEmpty) {
+    for (const auto language : kLanguages) {
+        const TextTableRead read = ReadTextTable(language, kLabelKeyNames);
+        for (const auto& problem : read.problems) {
+            ADD_FAILURE() << language << " line " << problem.line << ": " << problem.message;
+        }
+        for (std::size_t k = 0; k < kLabelKeyNames.size(); ++k) {
+            EXPECT_FALSE(read.texts[k].empty()) << language << " " << kLabelKeyNames[k];
+        }
+    }
+}
+
+TEST(ScreenLabels, ReadTheLanguageOfTheTableTheyAreAskedWith) {
+    const RussianL10N russian;
+    const ChineseL10N chinese;
+    const EnglishL10N english;
+    const std::pair<const ILocalizedUI*, std::string_view> cases[] = {
+        {&russian, "Russian"}, {&chinese, "Chinese"}, {&english, "English"}};
+    for (const auto& [table, file] : cases) {
+        SCOPED_TRACE(file);
+        const TextTableRead read = ReadTextTable(file, kLabelKeyNames);
+        for (std::size_t k = 0; k < kLabelKeyNames.size(); ++k) {
+            EXPECT_EQ(ScreenLabel(*table, static_cast<LabelKey>(k)), read.texts[k]) << kLabelKeyNames[k];
+        }
+    }
+    EXPECT_EQ(ScreenLabel(english, LabelKey::TryAgain), "TRY AGAIN");
+    EXPECT_NE(ScreenLabel(russian, LabelKey::TryAgain), ScreenLabel(english, LabelKey::TryAgain));
 }
 
 TEST(UiTextFiles, ParserReportsBadLinesDuplicatesAndMissingKeysWithLineNumbers) {
