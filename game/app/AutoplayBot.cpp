@@ -104,19 +104,6 @@ void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
     }
 }
 
-// The first element of that name that a player can see under root: a screen may hold several
-// variants of one layout, only one of them shown.
-engine::SceneObject* VisibleDescendant(engine::SceneObject* root, std::string_view name) {
-    if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
-    for (int i = 0; i < root->ChildCount(); ++i) {
-        engine::SceneObject& child = root->Child(i);
-        if (!child.ActiveSelf()) continue;
-        if (child.Name() == name) return &child;
-        if (engine::SceneObject* found = VisibleDescendant(&child, name)) return found;
-    }
-    return nullptr;
-}
-
 // The consent screen's Play, while the consent screen can be seen.
 engine::SceneObject* VisibleConsentButton() {
     engine::SceneObject* consent = engine::Find(LunaVexScreensName::GDPR);
@@ -128,13 +115,6 @@ engine::SceneObject* VisibleConsentButton() {
     return rect != nullptr && rect->LaidOut() ? play : nullptr;
 }
 
-// A player taps only what has faded in: every canvas group above the button is nearly opaque.
-bool Opaque(const engine::SceneObject& object) {
-    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
-        if (const auto* group = at->GetComponent<engine::ui::CanvasGroup>(); group != nullptr && group->alpha < 0.9f) return false;
-    }
-    return true;
-}
 }  // namespace
 
 bool AutoplayBot::TapButton(engine::SceneObject* root, std::string_view name) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -43,6 +44,24 @@ int ShownDiamonds() {
     if (counter->GetComponent<engine::ui::Text>() != nullptr) return ShownNumber(counter);
     const auto* text = counter->GetComponentInChildren<engine::ui::Text>();
     return text ? ShownNumber(&text->Object()) : -1;
+}
+
+engine::SceneObject* VisibleDescendant(engine::SceneObject* root, std::string_view name) {
+    if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        engine::SceneObject& child = root->Child(i);
+        if (!child.ActiveSelf()) continue;
+        if (child.Name() == name) return &child;
+        if (engine::SceneObject* found = VisibleDescendant(&child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool Opaque(const engine::SceneObject& object) {
+    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* group = at->GetComponent<engine::ui::CanvasGroup>(); group != nullptr && group->alpha < 0.9f) return false;
+    }
+    return true;
 }
 
 bool Pressable(const engine::SceneObject* object) {
