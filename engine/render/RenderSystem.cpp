@@ -181,11 +181,19 @@ void RenderSystem::GatherMeshes() {
     }
     // Opaque meshes grouped by material and mesh so devices can batch them, each batch front to back
     // so hidden fragments fail the depth test before they are shaded; sprites after, in sorting order.
-    std::sort(_frame.meshes.begin(), _frame.meshes.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    _meshOrder.clear();
+    for (std::size_t i = 0; i < _frame.meshes.size(); ++i) {
+        const MeshDraw& d = _frame.meshes[i];
+        _meshOrder.push_back({d.material, d.mesh, d.depth, d.order, d.sequence, d.sprite, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(_meshOrder.begin(), _meshOrder.end(), [](const MeshOrder& a, const MeshOrder& b) {
         if (a.sprite != b.sprite) return !a.sprite;
         if (a.sprite) return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
-        return std::make_tuple(a.material, a.mesh, a.depth, a.sequence) < std::make_tuple(b.material, b.mesh, b.depth, b.sequence);
+        return std::tie(a.material, a.mesh, a.depth, a.sequence) < std::tie(b.material, b.mesh, b.depth, b.sequence);
     });
+    _sortedMeshes.clear();
+    for (const MeshOrder& o : _meshOrder) _sortedMeshes.push_back(_frame.meshes[o.draw]);
+    std::swap(_frame.meshes, _sortedMeshes);
 }
 
 void RenderSystem::GatherEffects() {

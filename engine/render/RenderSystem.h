@@ -1,6 +1,7 @@
 #pragma once
 // The rendering service of a world: simulates particles and trails after the late updates,
 // gathers what the enabled cameras see and hands it to the device, then draws the overlay.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +41,22 @@ private:
     void GatherEffects();
     void TakeScreenshot();
 
+    // What the meshes are ordered by, with the place of the draw: small next to a draw, so sorting
+    // thousands of cubes moves little memory.
+    struct MeshOrder {
+        const Material* material = nullptr;
+        const Mesh* mesh = nullptr;
+        float depth = 0;
+        int order = 0;
+        int sequence = 0;
+        bool sprite = false;
+        std::uint32_t draw = 0;
+    };
+
     std::unique_ptr<RenderDevice> _device;
     RenderFrame _frame;
+    std::vector<MeshOrder> _meshOrder;     // kept between frames, so steady state allocates nothing
+    std::vector<MeshDraw> _sortedMeshes;   // likewise
     std::vector<Camera*> _cameraScratch;
     std::vector<Vec3> _pointScratch;
     std::string _screenshotPath;
