@@ -38,25 +38,33 @@ private:
     void Gather();
     void GatherCameras();
     void GatherMeshes();
+    void SortMeshes();
+    std::uint32_t GroupOf(const Material* material, const Mesh* mesh);  // found or added
     void GatherEffects();
     void TakeScreenshot();
 
-    // What the meshes are ordered by, with the place of the draw: small next to a draw, so sorting
-    // thousands of cubes moves little memory.
+    // A draw's place in the order, packed so sorting thousands of cubes compares two numbers and
+    // moves little memory: opaque draws by (material, mesh) group then depth, sprites after by order;
+    // the gathering sequence breaks ties.
     struct MeshOrder {
+        std::uint64_t key = 0;
+        std::uint32_t sequence = 0;
+        std::uint32_t draw = 0;
+    };
+    struct MeshGroup {
         const Material* material = nullptr;
         const Mesh* mesh = nullptr;
-        float depth = 0;
-        int order = 0;
-        int sequence = 0;
-        bool sprite = false;
-        std::uint32_t draw = 0;
+        std::uint32_t index = 0;  // place of first sight; then its rank once the groups are sorted
     };
 
     std::unique_ptr<RenderDevice> _device;
     RenderFrame _frame;
-    std::vector<MeshOrder> _meshOrder;     // kept between frames, so steady state allocates nothing
-    std::vector<MeshDraw> _sortedMeshes;   // likewise
+    // Kept between frames, so steady state allocates nothing.
+    std::vector<MeshOrder> _meshOrder;
+    std::vector<MeshGroup> _meshGroups;
+    std::vector<std::uint32_t> _groupSlots;
+    std::vector<std::uint32_t> _groupRank;
+    std::vector<MeshDraw> _sortedMeshes;
     std::vector<Camera*> _cameraScratch;
     std::vector<Vec3> _pointScratch;
     std::string _screenshotPath;
