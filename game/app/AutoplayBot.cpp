@@ -37,7 +37,7 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
 constexpr int kStillFramesNeeded = 12;
 // A player looks at the start screen a moment before the first hold, long enough for a pop-up that the
-// level start brings (the daily missions) to come up.
+// level start brings (the daily missions, half a second after the screen) to come up.
 constexpr int kStartScreenFrames = 50;
 constexpr int kMarkerFramesNeeded = 90;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
@@ -276,6 +276,7 @@ void AutoplayBot::OnEndFrame() {
         const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
         _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;
     }
+    if (Showing(_screens.Get(), LunaVexScreensName::Start)) ++_startScreenFrames;
     if (PlayRewards()) return;
     const LunaVexScreensManager* screens = _screens.Get();
     if (PassRewards(screens)) return;
@@ -361,6 +362,7 @@ bool AutoplayBot::PlayRewards() {
 void AutoplayBot::BeginTry() {
     ++_tries;
     _levelFrames = 0;
+    _startScreenFrames = 0;
     _tryStart = engine::World::Require().Clock().time;
     _phase = Phase::WaitReady;
     _stillFrames = 0;
@@ -434,7 +436,7 @@ void AutoplayBot::Play() {
     switch (_phase) {
         case Phase::WaitReady:
         case Phase::Falling:
-            if (!HeroReady() || _levelFrames < kStartScreenFrames) return;
+            if (!HeroReady() || _startScreenFrames < kStartScreenFrames) return;
             {
                 // The hero's origin is just above its feet, which stand on the floor.
                 const engine::Vec3 hero = _hero->Position();

@@ -116,6 +116,7 @@ private:
     Phase _phase = Phase::WaitReady;
     int _tries = 0;
     int _levelFrames = 0;
+    int _startScreenFrames = 0;  // frames the start screen has been in view this try
     double _tryStart = 0;
     int _stillFrames = 0;
     int _markerFrames = 0;
