@@ -37,9 +37,11 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
 constexpr int kStillFramesNeeded = 12;
 // A player looks at the start screen a moment before the first hold, long enough for a pop-up that the
-// level start brings (the daily missions, half a second after the screen) to come up.
-constexpr int kStartScreenFrames = 50;
+// level start brings (daily bonus, missions, bonus-level offer: about a second in) to come up; a level
+// already started gets none.
+constexpr int kStartScreenFrames = 80;
 constexpr int kMarkerFramesNeeded = 90;
+constexpr float kTrembleRadius = 0.3f;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillDistance = 0.005f;  // per frame
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
@@ -276,7 +278,6 @@ void AutoplayBot::OnEndFrame() {
         const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
         _screens = object ? object->GetComponent<LunaVexScreensManager>() : nullptr;
     }
-    if (Showing(_screens.Get(), LunaVexScreensName::Start)) ++_startScreenFrames;
     if (PlayRewards()) return;
     const LunaVexScreensManager* screens = _screens.Get();
     if (PassRewards(screens)) return;
@@ -362,7 +363,6 @@ bool AutoplayBot::PlayRewards() {
 void AutoplayBot::BeginTry() {
     ++_tries;
     _levelFrames = 0;
-    _startScreenFrames = 0;
     _tryStart = engine::World::Require().Clock().time;
     _phase = Phase::WaitReady;
     _stillFrames = 0;
@@ -395,6 +395,11 @@ bool AutoplayBot::HeroReady() {
     _stillFrames = engine::Distance(position, _lastHero) < kStillDistance ? _stillFrames + 1 : 0;
     const engine::SceneObject* shown = _marker.Get();
     _markerFrames = shown != nullptr && shown->ActiveInHierarchy() ? _markerFrames + 1 : 0;
+    // Trembling stays on one spot; a hero carried away by a moving floor is not ready yet.
+    if (_markerFrames <= 1 || engine::Distance(position, _markerSpot) > kTrembleRadius) {
+        _markerSpot = position;
+        if (_markerFrames > 1) _markerFrames = 1;
+    }
     _lastHero = position;
     const engine::SceneObject* marker = _marker.Get();
     // A hero that keeps trembling on its spot is ready too once the marker has shown for a while.
@@ -436,7 +441,7 @@ void AutoplayBot::Play() {
     switch (_phase) {
         case Phase::WaitReady:
         case Phase::Falling:
-            if (!HeroReady() || _startScreenFrames < kStartScreenFrames) return;
+            if (!HeroReady() || _levelFrames < kStartScreenFrames) return;
             {
                 // The hero's origin is just above its feet, which stand on the floor.
                 const engine::Vec3 hero = _hero->Position();

@@ -116,7 +116,6 @@ private:
     Phase _phase = Phase::WaitReady;
     int _tries = 0;
     int _levelFrames = 0;
-    int _startScreenFrames = 0;  // frames the start screen has been in view this try
     double _tryStart = 0;
     int _stillFrames = 0;
     int _markerFrames = 0;
@@ -124,6 +123,7 @@ private:
     float _lastLong = 0;
     float _targetLong = 0;
     engine::Vec3 _lastHero{};
+    engine::Vec3 _markerSpot{};
     float _lastHandle = 0;
     bool _handleSeen = false;
     float _aimForce = 0;
