@@ -128,15 +128,30 @@ int LunaVexScreensManager::Currency() {
 
 void LunaVexScreensManager::ShowWithHiding(engine::SceneObject* root) {
     if (root == nullptr) return;
+    // The chest room goes with any full screen shown after it, and its counter comes home.
+    if (const auto* global = _globalDiamondsObject.Get(); global && _chestRoomScreen && global->Parent() == _chestRoomScreen.Get()) {
+        LendGlobalDiamonds(nullptr);
+    }
     root->SetActive(true);
     HideAllScreens(true, root);
 }
 
 void LunaVexScreensManager::Overlay(engine::SceneObject* root) {
-    if (root != nullptr) root->SetActive(true);
+    if (root == nullptr) return;
+    // Shown again before an earlier hide ran out (a pause pressed right after the level started): it stays.
+    std::erase_if(_pendingHides, [&](const engine::Ref<engine::SceneObject>& r) { return r.Get() == root; });
+    root->SetActive(true);
 }
 
 void LunaVexScreensManager::Hide(engine::SceneObject* root) { HideAllScreens(false, root); }
+
+void LunaVexScreensManager::LendGlobalDiamonds(engine::SceneObject* root) {
+    engine::SceneObject* global = _globalDiamondsObject.Get();
+    engine::SceneObject* home = _reusableUI.Get();
+    if (global == nullptr || home == nullptr) return;
+    engine::SceneObject* to = root != nullptr ? root : home;
+    if (global->Parent() != to) global->SetParent(to, false);
+}
 
 void LunaVexScreensManager::FinishPendingHides(engine::SceneObject* keep) {
     // A hide cut short would leave its root up with its children gone; finish it instead.
@@ -174,8 +189,8 @@ engine::Routine LunaVexScreensManager::HideRoutine(engine::Ref<engine::SceneObje
     }
     // Real seconds: a paused game (time scale 0) must still be able to close its pause screen.
     co_await engine::UnscaledSeconds(HideDelay);
-    if (engine::SceneObject* object = root.Get()) object->SetActive(false);
-    std::erase_if(_pendingHides, [&](const engine::Ref<engine::SceneObject>& r) { return r == root; });
+    const bool stillHiding = std::erase_if(_pendingHides, [&](const engine::Ref<engine::SceneObject>& r) { return r == root; }) > 0;
+    if (engine::SceneObject* object = root.Get(); object != nullptr && stillHiding) object->SetActive(false);
 }
 
 // --- Operations --------------------------------------------------------------------------------------
@@ -186,11 +201,11 @@ void LunaVexScreensManager::HideStartScreen() { Hide(_startScreen.Get()); }
 void LunaVexScreensManager::ShowShopScreen() {
     Overlay(_shopScreen.Get());
     if (auto* analytics = _analitics.Get()) analytics->ShopOpened(Level(), Currency());
-    if (auto* global = _globalDiamondsObject.Get(); global && _shopScreen) global->SetParent(_shopScreen.Get(), false);
+    LendGlobalDiamonds(_shopScreen.Get());
 }
 
 void LunaVexScreensManager::HideShopScreen() {
-    if (auto* global = _globalDiamondsObject.Get(); global && _reusableUI) global->SetParent(_reusableUI.Get(), false);
+    LendGlobalDiamonds(nullptr);
     Hide(_shopScreen.Get());
     if (auto* analytics = _analitics.Get()) analytics->ShopClosed(Currency());
 }
@@ -198,8 +213,13 @@ void LunaVexScreensManager::HideShopScreen() {
 void LunaVexScreensManager::ShowChestRoom() {
     if (auto* analytics = _analitics.Get()) analytics->ChestRoomShown(Level());
     ShowWithHiding(_chestRoomScreen.Get());
+    // The room covers the screen: the chests' diamonds fly to the counter, which shows above it.
+    LendGlobalDiamonds(_chestRoomScreen.Get());
 }
-void LunaVexScreensManager::HideChestRoom() { Hide(_chestRoomScreen.Get()); }
+void LunaVexScreensManager::HideChestRoom() {
+    LendGlobalDiamonds(nullptr);
+    Hide(_chestRoomScreen.Get());
+}
 
 void LunaVexScreensManager::AddChestRoomKey() {
     if (auto* panel = engine::FindObjectOfType<rewards::KeysPanel>()) {

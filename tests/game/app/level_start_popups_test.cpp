@@ -1,5 +1,5 @@
 // The running game by taps: the start screen's pop-ups never cover a level the player has started, and
-// the level's music stops while the game is paused.
+// the level's music stops while the game is paused (and stays off under the final screen).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,17 +13,15 @@
 #include "engine/ui/UI.h"
 #include "game/app/StartupScene.h"
 #include "game/content/SampleScene.h"
+#include "game/level/GameManager.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "tests/game/app/ScreensInGame.h"
 
 namespace {
 
 using packages::screens::LunaVexScreensManager;
-
-bool Shown(const char* root) {
-    const auto* manager = engine::FindObjectOfType<LunaVexScreensManager>();
-    const engine::SceneObject* object = manager ? manager->Root(root) : nullptr;
-    return object != nullptr && object->ActiveSelf();
-}
+using tests::CentreOf;
+using tests::Shown;
 
 struct StartedGame {
     engine::testkit::Harness harness;
@@ -46,10 +44,18 @@ struct StartedGame {
         harness.HoldFor(10, {270, 300}).Release();
         ASSERT_TRUE(harness.RunUntil([] { return Shown("GameScreen"); }, 60));
     }
-    engine::Vec2 CentreOf(const char* root, const char* name) {
-        engine::SceneObject* object = engine::FindObjectOfType<LunaVexScreensManager>()->Root(root)->FindDescendant(name);
-        const engine::Rect r = object->GetComponent<engine::ui::RectTransform>()->ScreenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
+    // A finger on the element once its screen has brought it in.
+    void TapWhenShown(const char* root, const char* name) {
+        ASSERT_TRUE(harness.RunUntil(
+            [&] {
+                const auto* manager = engine::FindObjectOfType<LunaVexScreensManager>();
+                const engine::SceneObject* object = manager ? manager->Root(root)->FindDescendant(name) : nullptr;
+                return object != nullptr && object->ActiveInHierarchy();
+            },
+            120))
+            << name;
+        harness.Step(2);  // seen first, as a player sees it
+        harness.Tap(CentreOf(root, name)).Step(2);
     }
     bool MusicPlaying() {
         const engine::SceneObject* holder = engine::Find("LoopController");
@@ -79,11 +85,26 @@ TEST(LevelMusic, StopsWhilePausedAndPlaysAgainOnContinue) {
     StartedGame game(3, true);
     game.StartLevel();
     ASSERT_TRUE(game.harness.RunUntil([&] { return game.MusicPlaying(); }, 120));
-    game.harness.Tap(game.CentreOf("GameScreen", "Button_Pause")).Step(2);
+    game.TapWhenShown("GameScreen", "Button_Pause");
     ASSERT_TRUE(Shown("PauseScreen"));
     EXPECT_TRUE(game.harness.RunUntil([&] { return !game.MusicPlaying(); }, 60)) << "the pause screen silences the level";
-    game.harness.Tap(game.CentreOf("PauseScreen", "Button_Continue")).Step(2);
+    game.TapWhenShown("PauseScreen", "Button_Continue");
     EXPECT_TRUE(game.harness.RunUntil([&] { return game.MusicPlaying(); }, 120)) << "and continue plays it again";
+}
+
+TEST(LevelMusic, DecliningTheFinalScreensRestartQuestionLeavesTheMusicOff) {
+    StartedGame game(4, true);  // a level that asks for no rating after its win
+    game.StartLevel();
+    ASSERT_TRUE(game.harness.RunUntil([&] { return game.MusicPlaying(); }, 120));
+    engine::FindObjectOfType<game::level::GameManager>()->FinalState(10);
+    ASSERT_TRUE(game.harness.RunUntil([] { return Shown("FinalScreen"); }, 300));
+    ASSERT_TRUE(game.harness.RunUntil([&] { return !game.MusicPlaying(); }, 60)) << "a won level ends its music";
+    engine::FindObjectOfType<LunaVexScreensManager>()->ShowRestartScreen();
+    game.TapWhenShown("PauseScreen", "Button_Continue_No");
+    ASSERT_TRUE(game.harness.RunUntil([] { return !Shown("PauseScreen"); }, 60));
+    game.harness.Step(60);
+    EXPECT_FALSE(game.MusicPlaying());
+    EXPECT_TRUE(Shown("FinalScreen"));
 }
 
 }  // namespace

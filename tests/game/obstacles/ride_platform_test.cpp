@@ -55,8 +55,15 @@ TEST(RidePlatform, CarriesTheHeroOverTheChasmAndLetsItOffOnTheFarSide) {
     auto game = RideGame();
     engine::SceneObject& car = *game.Find("Platform");
     auto& animator = *car.GetComponent<engine::Animator>();
+    // Something on the blade's layer dropping onto the deck rests there, but does not call the car.
+    engine::SceneObject& piece = tests::BoxAt("BladePiece", car.Position() + engine::Vec3{2, 1, 0}, {1, 0.3f, 0.5f});
+    piece.SetTag("Player");
+    piece.SetLayer(game::content::tuning::BladeLayer);
+    piece.AddComponent<engine::RigidBody>();
     game.Step(30);
+    EXPECT_NEAR(piece.Position().y, RideLayout::DeckTop + 0.15f, 0.05f) << "on the deck, through the hero's plate";
     EXPECT_TRUE(animator.IsInState("Waiting"));
+    engine::Destroy(piece);
     ASSERT_TRUE(BoardTheCar(game, car)) << "the hero drops off its blade onto the deck and rides";
     EXPECT_TRUE(Hero().GetComponent<engine::RigidBody>()->IsDynamic()) << "standing, off its blade";
     game.Step(1);
@@ -122,6 +129,35 @@ TEST(RidePlatform, UnderTheWallTheFarRoadBecomesTheSafePlaceOnce) {
     game.Find("RideGate")->SetPosition(Hero().Position() + engine::Vec3{0, 1, 0});
     game.Step(3);
     EXPECT_EQ(memory.LastPosition(), since);
+}
+
+// A blade grown on the moving car leaves from a spot that is gone a moment later: the hero keeps the safe
+// place it had, the boarding road before the wall and the far road after it.
+TEST(RidePlatform, AHoldOnTheMovingCarIsNoSafePlace) {
+    struct Case {
+        const char* name;
+        float heldAt;  // the hero's x in the template when the hold starts
+        bool farRoad;
+    };
+    for (const Case& c : {Case{"before the wall", RideLayout::StartX, false}, Case{"after it", RideLayout::WallX + 1.5f, true}}) {
+        SCOPED_TRACE(c.name);
+        auto game = RideGame();
+        engine::SceneObject& car = *game.Find("Platform");
+        auto& memory = *Hero().GetComponent<game::level::ReturningPlayerToGame>();
+        ASSERT_TRUE(BoardTheCar(game, car));
+        const engine::Vec3 boarded = memory.LastPosition();
+        ASSERT_TRUE(game.RunUntil([&] { return Hero().Position().x > RideAt + c.heldAt; }, 60 * 5));
+        ASSERT_EQ(Hero().Parent(), &car);
+        game.Press();
+        ASSERT_TRUE(game.RunUntil([] { return Control::Instance->IsGrowing(); }, 30));
+        game.Step(3);
+        game.Release();
+        const engine::Vec3 expected = c.farRoad ? game.Find("DotRespawn")->Position() : boarded;
+        EXPECT_EQ(memory.LastPosition(), expected);
+        Control::Instance->Fail();
+        Control::Instance->ReturnGame(false);
+        EXPECT_LT(engine::Distance(Hero().Position(), expected), 0.01f) << "the continue stands the hero on the road";
+    }
 }
 
 }  // namespace
