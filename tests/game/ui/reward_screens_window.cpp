@@ -31,6 +31,7 @@
 #include "packages/screens/LunaVexScreensManager.h"
 #include "packages/screens/LunaVexScreensName.h"
 #include "packages/screens/layout/ScreenLayout.h"
+#include "packages/screens/missions/MissionsContainerMono.h"
 #include "packages/screens/rewards/ChestBoxScreen.h"
 #include "packages/screens/rewards/DailyBonusController.h"
 #include "packages/screens/rewards/DailyBonusScreen.h"
@@ -224,6 +225,22 @@ TEST_F(ProductPrizesPicture, TheMissionsRowsShowTheirProductsModels) {
         engine::SceneObject* picture = panel ? panel->FindDescendant("PrizePreview") : nullptr;
         EXPECT_GT(Shows(picture, (std::string("missions-") + row).c_str()), ModelPixels(picture)) << row;
     }
+}
+
+// A claimed row shows its taken mark beside its prize, and the day row counts it with a dot.
+TEST_F(ProductPrizesPicture, AClaimedRowKeepsItsPrizesModelBesideItsMark) {
+    engine::Preferences::SetInt("Level", 4);
+    engine::FindWithTag(packages::screens::missions::MissionsContainerMono::Tag, true)
+        ->GetComponent<packages::screens::missions::MissionsContainerMono>()
+        ->SetValue(0, 3);
+    Screens().ShowDailyMissionsScreen();
+    _harness->Step(40);
+    engine::SceneObject* row = Screens().Root(packages::screens::LunaVexScreensName::DailyMissions)->FindChild("Row_Mission1");
+    row->FindDescendant("ClaimButton")->GetComponent<engine::ui::Button>()->Press();
+    _harness->Step(40);
+    EXPECT_TRUE(row->FindDescendant("Passed")->ActiveInHierarchy());
+    engine::SceneObject* picture = row->FindDescendant("PrizePanel")->FindDescendant("PrizePreview");
+    EXPECT_GT(Shows(picture, "missions-claimed"), ModelPixels(picture));
 }
 
 TEST_F(ProductPrizesPicture, TheChestRoomShowsItsPrizesModel) {
