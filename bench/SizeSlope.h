@@ -3,6 +3,7 @@
 // slope of log(cost) over log(size) between the smallest and the largest size; 1 is linear.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,21 @@ inline double ThreadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// A block of `cubes` cubes in the proportions of `columns` x `rows`: a larger block keeps the shape, so a
+// sweep cuts each cube at the same point of its course at every size and the work grows with the
+// count alone (a block only grown taller has its cubes cut earlier on average, which alone makes the
+// flying pieces' work grow to the power 1.5).
+struct BlockSize {
+    int columns = 0;
+    int rows = 0;
+    int Cubes() const { return columns * rows; }
+};
+
+inline BlockSize ScaledBlock(int cubes, int columns, int rows) {
+    const double scale = std::sqrt(static_cast<double>(cubes) / (columns * rows));
+    return {std::max(1, static_cast<int>(std::lround(columns * scale))), std::max(1, static_cast<int>(std::lround(rows * scale)))};
 }
 
 // The cost measured at each size, for the slope printed after the run.

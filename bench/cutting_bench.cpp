@@ -1,8 +1,11 @@
 // Per-frame cost (logic and physics, headless) while a blade sweeps through a block of cubes, at each
 // size of --cubes (1,000 and 2,000 by default), and how the sweep's cost grows with the cube count.
+// The block keeps its 40 x 25 proportions at every size, so the pieces' flight (cut-steps: cubes
+// cut so far, summed over the swept frames) grows with the count and the slope shows the cost per cube.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,12 +34,15 @@ namespace {
 
 constexpr int SweepFrames = 120;
 constexpr int kColumns = 40;
+constexpr int kRows = 25;
 
 bench::SizeCosts g_costs;
 
 struct SweepScene {
-    explicit SweepScene(int cubes) {
+    explicit SweepScene(bench::BlockSize block) {
         unsetenv("FASTLANE_DISTRIBUTION");
+        // Built as a level's scene is: every object placed before any of them is awakened.
+        harness.GetWorld().BeginBatch();
         harness.GetWorld().AddSubsystem(std::make_unique<engine::PhysicsWorld>());
         harness.GetWorld().AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
         // Cut pieces pass through each other, as every level sets it.
@@ -49,17 +55,21 @@ struct SweepScene {
         engine::CreateObject("ProgressSlider").AddComponent<game::ui::LevelProgressSliderInfo>();
         game::content::BuildSoundRig();
         game::content::BlockColours();
-        // 40 columns, as many rows as the size needs, standing in front of the blade's foot.
-        game::content::CubeBlock("Block", {.shape = game::content::BlockShape::Wall, .columns = kColumns, .rows = cubes / kColumns},
-                                 {2, 0, 0});
+        // The block stands in front of the blade's foot.
+        constexpr float kBlockX = 2;
+        game::content::CubeBlock("Block", {.shape = game::content::BlockShape::Wall, .columns = block.columns, .rows = block.rows},
+                                 {kBlockX, 0, 0});
 
-        // The blade: a long "Player" box hinged at its foot at the origin, swept from upright to flat.
+        // The blade: a "Player" box hinged at its foot at the origin, long enough to reach the block's
+        // far corner, swept from upright to flat.
+        const float length = std::ceil(std::hypot(kBlockX + static_cast<float>(block.columns), static_cast<float>(block.rows))) + 4;
         pivot = &engine::CreateObject("BladePivot");
         auto& blade = engine::CreateObject("Blade", pivot);
         blade.SetTag("Player");
-        blade.SetLocalPosition({0, 30, 0});
+        blade.SetLocalPosition({0, length / 2, 0});
         blade.AddComponent<engine::RigidBody>().SetKinematic(true);
-        blade.AddComponent<engine::BoxCollider>(engine::Vec3{1, 60, 4});
+        blade.AddComponent<engine::BoxCollider>(engine::Vec3{1, length, 4});
+        harness.GetWorld().EndBatch();
         harness.Step(2);
     }
 
@@ -68,13 +78,16 @@ struct SweepScene {
 };
 
 void BM_BladeSweepsThroughCubes(benchmark::State& state) {
-    const int cubes = static_cast<int>(state.range(0));
+    const bench::BlockSize block = bench::ScaledBlock(static_cast<int>(state.range(0)), kColumns, kRows);
+    const int cubes = block.Cubes();
     std::vector<double> frameMs;
     double cpuMs = 0;
     int cut = 0;
+    long cutSteps = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<SweepScene>(cubes);
+        auto scene = std::make_unique<SweepScene>(block);
+        const auto* progress = engine::FindObjectOfType<game::level::CuttingLevelProgress>();
         state.ResumeTiming();
         for (int frame = 0; frame < SweepFrames; ++frame) {
             const float angle = -90.0f * static_cast<float>(frame) / static_cast<float>(SweepFrames - 1);
@@ -84,9 +97,10 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
             scene->harness.Step(1);
             frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             cpuMs += bench::ThreadCpuMs() - cpuStart;
+            if (progress) cutSteps += progress->CurrentCubes();
         }
         state.PauseTiming();
-        if (auto* progress = engine::FindObjectOfType<game::level::CuttingLevelProgress>()) cut = progress->CurrentCubes();
+        if (progress) cut = progress->CurrentCubes();
         scene.reset();
         state.ResumeTiming();
     }
@@ -96,8 +110,11 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
     for (const double ms : frameMs) total += ms;
     const double sweep = total / static_cast<double>(state.iterations());
     g_costs.Record(cubes, cpuMs / static_cast<double>(state.iterations()));
-    std::printf("blade sweep through %d cubes: %.1f ms in all, median %.2f ms (%.0f%% of the 16.7 ms frame), p99 %.2f ms (%.0f%%), %d cubes cut\n",
-                cubes, sweep, median, 100 * median / bench::kFrameBudgetMs, p99, 100 * p99 / bench::kFrameBudgetMs, cut);
+    state.counters["cut_steps"] = static_cast<double>(cutSteps) / static_cast<double>(state.iterations());
+    std::printf("blade sweep through %d cubes (%d x %d): %.1f ms in all, median %.2f ms (%.0f%% of the 16.7 ms frame), p99 %.2f ms (%.0f%%), "
+                "%d cubes cut, %ld cut-steps\n",
+                cubes, block.columns, block.rows, sweep, median, 100 * median / bench::kFrameBudgetMs, p99,
+                100 * p99 / bench::kFrameBudgetMs, cut, cutSteps / static_cast<long>(state.iterations()));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 Block ids are those of the "GameObstacles" library (game/content/GameObstacles.cpp); a test checks that
 every id here resolves there and that every template is used. Crystal-rush layouts go at every index
 i with i % 7 == 6. Run from anywhere: python3 tools/generate_levels.py [--count N] [--seed S] [--reroll I=A,...]
-The committed table is made with --reroll 77=2,112=1 (layouts the autoplay bot could not win).
+The committed table is made with --reroll 77=2,106=1,112=1 (layouts the autoplay bot could not win).
 """
 import argparse
 import os
@@ -33,6 +33,10 @@ FIRST_HOSTAGE = 1
 ROTOR = "RB"
 ROTOR_FIRST = 16
 ROTOR_EVERY = 9
+# So does the ride platform, a third of the way in: its car carries the hero over a chasm.
+RIDE = "RP"
+RIDE_FIRST = 21
+RIDE_EVERY = 10
 CRYSTAL = ["C1", "C2", "C3", "C4"]
 CRYSTAL_GAP = "C5"
 THEMES = 4
@@ -77,6 +81,12 @@ def ordinary_level(index, rng):
         while at < len(out) and out[at].startswith("G"):
             at += 1  # never between a gap's run-up and the gap
         out[at:at] = [ROTOR, "F16"]  # road to land on where the rotor lets go
+    if index >= RIDE_FIRST and (index - RIDE_FIRST) % RIDE_EVERY == 0:
+        at = len(out) // 3
+        # Neither between a gap's run-up and the gap nor between a hazard and its landing road.
+        while at < len(out) and (out[at].startswith("G") or (at > 0 and ORDINARY.get(out[at - 1].rstrip("*"), (0, False, False))[2])):
+            at += 1
+        out[at:at] = [RIDE]
     return out
 
 

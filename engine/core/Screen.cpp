@@ -7,7 +7,7 @@ namespace {
 struct ScreenState {
     int width = 540;
     int height = 960;
-    float dpi = 160;
+    float dpi = Screen::DefaultDpi;
     std::optional<Rect> safeArea;
 };
 ScreenState& State() {
@@ -19,7 +19,7 @@ ScreenState& State() {
 int Screen::Width() { return State().width; }
 int Screen::Height() { return State().height; }
 float Screen::Dpi() { return State().dpi; }
-float Screen::Density() { return State().dpi / 160.0f; }
+float Screen::Density() { return State().dpi / BaseDpi; }
 Rect Screen::SafeArea() {
     const auto& s = State();
     return s.safeArea.value_or(Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
@@ -28,7 +28,7 @@ void Screen::SetSize(int width, int height) {
     State().width = width > 0 ? width : 1;
     State().height = height > 0 ? height : 1;
 }
-void Screen::SetDpi(float dpi) { State().dpi = dpi > 0 ? dpi : 160; }
+void Screen::SetDpi(float dpi) { State().dpi = dpi > 0 ? dpi : DefaultDpi; }
 void Screen::SetSafeArea(Rect area) { State().safeArea = area; }
 void Screen::ResetSafeArea() { State().safeArea.reset(); }
 

@@ -12,13 +12,19 @@ struct Rect {
 
 class Screen {
 public:
+    // A phone's density until the display reports its own (a window on a desktop that answers).
+    static constexpr float DefaultDpi = 240;
+    // The density factor counts from 160 dpi.
+    static constexpr float BaseDpi = 160;
+
     static int Width();
     static int Height();
-    static float Dpi();      // 160 on a desktop
-    static float Density();  // 1 on a desktop
+    static float Dpi();
+    static float Density();
     // Full screen unless a test or device sets it.
     static Rect SafeArea();
     static void SetSize(int width, int height);
+    // A dpi of 0 or less gives the default back.
     static void SetDpi(float dpi);
     static void SetSafeArea(Rect area);
     static void ResetSafeArea();

@@ -48,6 +48,7 @@ struct Entry {
     int layer = 0;
     std::size_t index = 0;  // place in its list, for removal
     std::uint64_t generation = 0;  // grows when the Bullet frame of the object changes meaning
+    std::vector<btBroadphaseProxy*> partners;  // proxies it has a pair with, kept by the pair cache
 
     btRigidBody* Rigid() const { return btRigidBody::upcast(object.get()); }
     bool HasBody() const { return body.Get() != nullptr; }
@@ -90,6 +91,7 @@ struct PairRecord {
 
 class Dispatcher;
 class DynamicsWorld;
+class PairCache;
 
 struct PhysicsState {
     explicit PhysicsState(PhysicsWorld& world);
@@ -98,6 +100,7 @@ struct PhysicsState {
     PhysicsWorld& physicsWorld;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<PairCache> pairCache;  // outlives the broadphase that uses it
     std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;

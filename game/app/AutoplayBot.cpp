@@ -37,9 +37,11 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
 constexpr int kStillFramesNeeded = 12;
 // A player looks at the start screen a moment before the first hold, long enough for a pop-up that the
-// level start brings (the daily missions) to come up.
-constexpr int kStartScreenFrames = 50;
+// level start brings (daily bonus, missions, bonus-level offer: about a second in) to come up; a level
+// already started gets none.
+constexpr int kStartScreenFrames = 80;
 constexpr int kMarkerFramesNeeded = 90;
+constexpr float kTrembleRadius = 0.3f;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillDistance = 0.005f;  // per frame
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
@@ -393,6 +395,11 @@ bool AutoplayBot::HeroReady() {
     _stillFrames = engine::Distance(position, _lastHero) < kStillDistance ? _stillFrames + 1 : 0;
     const engine::SceneObject* shown = _marker.Get();
     _markerFrames = shown != nullptr && shown->ActiveInHierarchy() ? _markerFrames + 1 : 0;
+    // Trembling stays on one spot; a hero carried away by a moving floor is not ready yet.
+    if (_markerFrames <= 1 || engine::Distance(position, _markerSpot) > kTrembleRadius) {
+        _markerSpot = position;
+        if (_markerFrames > 1) _markerFrames = 1;
+    }
     _lastHero = position;
     const engine::SceneObject* marker = _marker.Get();
     // A hero that keeps trembling on its spot is ready too once the marker has shown for a while.

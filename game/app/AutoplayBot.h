@@ -123,6 +123,7 @@ private:
     float _lastLong = 0;
     float _targetLong = 0;
     engine::Vec3 _lastHero{};
+    engine::Vec3 _markerSpot{};
     float _lastHandle = 0;
     bool _handleSeen = false;
     float _aimForce = 0;

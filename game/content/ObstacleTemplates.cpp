@@ -13,7 +13,9 @@
 #include "engine/render/animation/Animator.h"
 #include "game/content/CubeBlocks.h"
 #include "game/content/LevelFigures.h"
+#include "game/content/ObstacleLooks.h"
 #include "game/content/PickupTemplates.h"
+#include "game/content/RidePlatform.h"
 #include "game/content/SegmentParts.h"
 #include "game/obstacles/AnvilFall.h"
 #include "game/obstacles/BoomAfterKill.h"
@@ -51,29 +53,7 @@ using engine::Vec3;
 constexpr float RotorHubHeight = 7;
 constexpr float RotorThrow = 6;  // how far forward of the hub the hero is let go
 
-struct Palette {
-    engine::MaterialPtr metal = Lit("ObstacleMetal", {0.45f, 0.47f, 0.52f, 1});
-    engine::MaterialPtr dark = Lit("ObstacleDark", {0.18f, 0.18f, 0.22f, 1});
-    engine::MaterialPtr wood = Lit("ObstacleWood", {0.62f, 0.42f, 0.25f, 1});
-    engine::MaterialPtr red = Lit("ObstacleRed", {0.85f, 0.18f, 0.15f, 1});
-    engine::MaterialPtr yellow = Lit("ObstacleYellow", {0.95f, 0.8f, 0.2f, 1});
-    engine::MaterialPtr rope = Lit("ObstacleRope", {0.75f, 0.65f, 0.45f, 1});
-    engine::MaterialPtr cageBar = Lit("CageBar", {0.3f, 0.3f, 0.34f, 1});
-};
-const Palette& Colours() {
-    static const Palette palette;
-    return palette;
-}
-
-// A shape to look at, without a collider.
-engine::SceneObject& Visual(engine::SceneObject& parent, const char* name, PrimitiveType shape, Vec3 at, Vec3 size,
-                            const engine::MaterialPtr& material) {
-    engine::SceneObject& piece = parent.CreateChild(name);
-    piece.SetLocalPosition(at);
-    piece.SetLocalScale(size);
-    piece.AddComponent<engine::MeshRenderer>(shape, material);
-    return piece;
-}
+const ObstaclePalette& Colours() { return ObstacleColours(); }
 
 std::shared_ptr<AnimatorController> Controller() { return std::make_shared<AnimatorController>(); }
 
@@ -585,6 +565,7 @@ const std::vector<ObstacleTemplate>& InteractiveObstacleTemplates() {
         {Info("Elevator-Lift-EL", "EL", 12, 0), BuildElevator},
         {Info("Screw-Barrier-SC", "SC", 12, 2), BuildScrew},
         {Info("Rotor-Blades-RB", "RB", 16, 2), BuildRotor},
+        {Info("Ride-Platform-RP", "RP", RideLayout::Length, 2, 0, RideLayout::Gap), BuildRidePlatform},
     };
     return templates;
 }

@@ -40,12 +40,29 @@ void ColorSet::Start() {
 
 void ColorSet::SortByHeight() {
     // Highest first; neighbours of equal height trade places too, which decides a row's first cube.
+    // The passes compare n^2 pairs, so they run over heights read once and the cubes' places, not
+    // over world heights derived at each comparison.
     const std::size_t n = block.size();
+    std::vector<float> heights;
+    std::vector<std::size_t> order;
+    heights.reserve(n);
+    order.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        heights.push_back(Height(block[i]));
+        order.push_back(i);
+    }
     for (std::size_t pass = 0; pass < n; ++pass) {
         for (std::size_t j = 0; j + 1 < n; ++j) {
-            if (Height(block[j]) <= Height(block[j + 1])) std::swap(block[j], block[j + 1]);
+            if (heights[j] <= heights[j + 1]) {
+                std::swap(heights[j], heights[j + 1]);
+                std::swap(order[j], order[j + 1]);
+            }
         }
     }
+    std::vector<engine::Ref<engine::SceneObject>> sorted;
+    sorted.reserve(n);
+    for (const std::size_t i : order) sorted.push_back(std::move(block[i]));
+    block = std::move(sorted);
 }
 
 void ColorSet::ColourRows() {

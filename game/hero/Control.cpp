@@ -93,7 +93,10 @@ void Control::Tap() {
 
 void Control::ConditionsForGrowth() {
     engine::Transform& hero = Object();
-    if (auto* memory = _returningPlayerToGame.Get()) memory->SetLastPosition(hero);
+    // A hero carried by a moving platform stands on no fixed spot: a continue there would be in mid-air.
+    if (auto* memory = _returningPlayerToGame.Get(); memory != nullptr && hero.Parent() == nullptr) {
+        memory->SetLastPosition(hero);
+    }
 
     const engine::Vec3 heroPosition = hero.Position();
     const engine::Vec3 foot{heroPosition.x, BladeGrowth::FootY(heroPosition.y, _floorY, FloorContactYDistance),

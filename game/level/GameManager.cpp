@@ -64,12 +64,15 @@ engine::Routine GameManager::StartState() {
     auto* bonus = _dailyBonusScreen.Get();
     const bool missionsDue = missions != nullptr && missions->IsShowScreen();
     const bool bonusDue = bonus != nullptr && bonus->GetDailyBonusStatus();
-    if (auto* screens = Screens()) screens->ShowStartScreen();
+    // A press in the very first frame already showed the game screen; it stays.
+    if (auto* screens = Screens(); screens && !_gameStarted) screens->ShowStartScreen();
     co_await engine::Seconds(0.5f);
     if (auto* ads = _zarvoAdsManager.Get()) ads->ShowBanner();
+    // The pop-ups belong to the start screen: a player who already started the level plays on.
+    if (_gameStarted) co_return;
     if (bonusDue) {
         bonus->OnStart();
-    } else if (missionsDue && !_gameStarted) {  // a player who already started the level plays on
+    } else if (missionsDue) {
         if (auto* screens = Screens()) screens->ShowDailyMissionsScreen();
     }
     const auto* map = _mapBuilder.Get();

@@ -9,13 +9,19 @@ namespace game::sound {
 
 void LoopEnable::Awake() { _gameWrapper = BaseWrapper(); }
 
-void LoopEnable::TurnLoop(bool enable) { StartRoutine(PlayAtEndOfFrame(enable)); }
+void LoopEnable::TurnLoop(bool enable) {
+    _loopRequested = enable;
+    StartRoutine(PlayAtEndOfFrame(enable));
+}
 
 void LoopEnable::PlayLoopWithSoundSettings() {
     TurnLoop(SoundOn(_gameWrapper));
 }
 
-void LoopEnable::ChangeLoop(int num) { StartRoutine(ChangeAtEndOfFrame(num)); }
+void LoopEnable::ChangeLoop(int num) {
+    _loopRequested = SoundOn(_gameWrapper);  // a new loop plays as the sound setting allows
+    StartRoutine(ChangeAtEndOfFrame(num));
+}
 
 void LoopEnable::SetCrystalLoop() { ChangeLoop(-1); }
 

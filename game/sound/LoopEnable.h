@@ -21,6 +21,8 @@ public:
     void Awake() override;
 
     void TurnLoop(bool enable);
+    // Whether the last request switched the music on (it starts a few frames later).
+    bool LoopRequested() const { return _loopRequested; }
     void PlayLoopWithSoundSettings();
     void ChangeLoop(int num);
     void SetCrystalLoop();
@@ -32,6 +34,7 @@ private:
 
     engine::Ref<BackGroundSound> _backGroundSound;
     engine::Ref<packages::screens::IBaseGameWrapper> _gameWrapper;
+    bool _loopRequested = false;
 };
 
 }  // namespace game::sound

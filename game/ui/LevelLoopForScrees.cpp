@@ -16,11 +16,17 @@ sound::LoopEnable* LevelLoopForScrees::Loop() {
 }
 
 void LevelLoopForScrees::ActiveLoop() {
+    const bool resume = _resumeOnActive;
+    _resumeOnActive = true;
+    if (!resume) return;
     if (auto* loop = Loop()) loop->PlayLoopWithSoundSettings();
 }
 
 void LevelLoopForScrees::DisactiveLoop() {
-    if (auto* loop = Loop()) loop->TurnLoop(false);
+    auto* loop = Loop();
+    if (loop == nullptr) return;
+    _resumeOnActive = loop->LoopRequested();
+    loop->TurnLoop(false);
 }
 
 }  // namespace game::ui

@@ -1,5 +1,7 @@
 #pragma once
-// Bound to screen events: switches the level's music loop on (as the sound setting allows) or off.
+// Bound to screen events: switches the level's music loop on (as the sound setting allows) or off. A
+// screen that silenced music already off (the final screen's restart question) does not switch it on
+// when it goes.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -20,6 +22,7 @@ private:
     sound::LoopEnable* Loop();
 
     engine::Ref<sound::LoopEnable> _loopEnable;
+    bool _resumeOnActive = true;
 };
 
 }  // namespace game::ui

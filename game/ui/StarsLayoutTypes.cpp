@@ -22,6 +22,7 @@
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreenSprites.h"
+#include "packages/screens/layout/LayoutClips.h"
 
 namespace game::ui {
 namespace {
@@ -30,16 +31,13 @@ using engine::SceneObject;
 using packages::screens::LayoutBuild;
 using packages::screens::LayoutRegistry;
 namespace layout = packages::screens::layout;
+using layout::Clip;
 
 
 std::optional<engine::ui::Sprite> SpriteField(const Json& fields, const char* key) {
     const std::string name = layout::Text(fields, key);
     if (name.empty()) return std::nullopt;
     return packages::screens::ScreenSprites::Get().Sprite(name);
-}
-
-std::shared_ptr<const engine::AnimationClip> Clip(engine::AnimationClip clip) {
-    return std::make_shared<const engine::AnimationClip>(std::move(clip));
 }
 
 engine::AnimationClip Still(const char* name, float alpha) {

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "packages/ads/IAdsManagerView.h"
 #include "packages/analytics/AnalyticsManager.h"
@@ -21,7 +22,11 @@ void GameScreen::Start() {
     if (const engine::Scene* active = engine::Scenes().ActiveScene()) _currentSceneName = active->Name();
     if (auto* button = _restartButtom.Get()) button->onClick.AddListener([this] { Restart(); });
     if (auto* button = _pauseButton.Get()) button->onClick.AddListener([this] { Pause(); });
-    if (auto* button = _skipLevelButton.Get()) button->onClick.AddListener([this] { Skip(); });
+    if (auto* button = _skipLevelButton.Get()) {
+        button->onClick.AddListener([this] { Skip(); });
+        _skipAdsOff = button->Object().FindChild(AdsOffImageName);
+    }
+    UpdateSkipState();
 }
 
 void GameScreen::OnEnable() {
@@ -29,6 +34,23 @@ void GameScreen::OnEnable() {
     _skipAsked = false;
     for (const auto* button : {&_restartButtom, &_pauseButton, &_skipLevelButton}) {
         if (auto* b = button->Get()) b->interactable = !_leaving;
+    }
+    UpdateSkipState();
+    StartRoutine(PollSkipState());
+}
+
+void GameScreen::UpdateSkipState() {
+    const auto* ads = Ads();
+    const bool canWatch =
+        engine::Input::Reachability() != engine::NetworkReachability::NotReachable && ads != nullptr && ads->RewardedIsLoaded();
+    if (auto* button = _skipLevelButton.Get()) button->interactable = canWatch && !_leaving;
+    if (auto* mark = _skipAdsOff.Get()) mark->SetActive(!canWatch);
+}
+
+engine::Routine GameScreen::PollSkipState() {
+    for (;;) {
+        co_await engine::Seconds(AdsPollSeconds);
+        UpdateSkipState();
     }
 }
 

@@ -133,7 +133,10 @@ void LunaVexScreensManager::ShowWithHiding(engine::SceneObject* root) {
 }
 
 void LunaVexScreensManager::Overlay(engine::SceneObject* root) {
-    if (root != nullptr) root->SetActive(true);
+    if (root == nullptr) return;
+    // Shown again before an earlier hide ran out (a pause pressed right after the level started): it stays.
+    std::erase_if(_pendingHides, [&](const engine::Ref<engine::SceneObject>& r) { return r.Get() == root; });
+    root->SetActive(true);
 }
 
 void LunaVexScreensManager::Hide(engine::SceneObject* root) { HideAllScreens(false, root); }
@@ -174,8 +177,8 @@ engine::Routine LunaVexScreensManager::HideRoutine(engine::Ref<engine::SceneObje
     }
     // Real seconds: a paused game (time scale 0) must still be able to close its pause screen.
     co_await engine::UnscaledSeconds(HideDelay);
-    if (engine::SceneObject* object = root.Get()) object->SetActive(false);
-    std::erase_if(_pendingHides, [&](const engine::Ref<engine::SceneObject>& r) { return r == root; });
+    const bool stillHiding = std::erase_if(_pendingHides, [&](const engine::Ref<engine::SceneObject>& r) { return r == root; }) > 0;
+    if (engine::SceneObject* object = root.Get(); object != nullptr && stillHiding) object->SetActive(false);
 }
 
 // --- Operations --------------------------------------------------------------------------------------

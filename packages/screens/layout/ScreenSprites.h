@@ -1,8 +1,8 @@
 #pragma once
 // The screens' sprites, drawn in code once per world: rounded panels and buttons (nine-slice), a soft
 // shadow, a circle, the diamond icon, the settings gear, a plain star, gold and empty rating stars,
-// smileys, the pause and restart marks, a key, a play mark and a tick. Headless, the sprites keep their
-// shape data but draw with the plain white texture.
+// smileys, the pause and restart marks, a key, a play mark, a tick and the sprints' location badges.
+// Headless, the sprites keep their shape data but draw with the plain white texture.
 #include <map>
 #include <string>
 #include <string_view>

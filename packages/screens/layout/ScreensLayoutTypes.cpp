@@ -41,11 +41,13 @@
 #include "packages/screens/start/StartScreen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens {
 namespace {
 using engine::Json;
 using engine::SceneObject;
+using layout::Clip;
 
 using layout::Field;
 
@@ -64,10 +66,6 @@ void AddMethod(const std::string& name, void (T::*method)()) {
             engine::Log::Error("Layout binding " + name + ": " + target.Name() + " has no such component");
         }
     });
-}
-
-std::shared_ptr<const engine::AnimationClip> Clip(engine::AnimationClip clip) {
-    return std::make_shared<const engine::AnimationClip>(std::move(clip));
 }
 
 // Pop-up elements: a short grow on showing, a shrink and fade on "Hide".

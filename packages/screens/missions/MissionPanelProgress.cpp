@@ -64,8 +64,8 @@ void MissionPanelProgress::StartProgressPanel(MissionPanel& row, const rewards::
     if (prize) {
         const int layer = engine::LayerMask::NameToLayer("UI");
         _prize = rewards::PlacePrize(*prize, ProductsContainer::Find(), *parent,
-                                     rewards::PreviewPlacement{ModelScale, ModelScale, {0, 0, -15}, true}, layer >= 0 ? layer : 5,
-                                     {180, 110});
+                                     rewards::PreviewPlacement{ModelScale, {0, 0, -15}, true}, layer >= 0 ? layer : 5,
+                                     {200, 200});
     }
     if (engine::SceneObject* model = _prize.Get()) {
         const IMission* mission = Mission();

@@ -46,6 +46,9 @@ void RegisterMissionsLayoutTypes() {
         auto& panel = object.AddComponent<TextProgressPanel>();
         Refer(object, f, "text", panel, &TextProgressPanel::_text, build);
     });
+    registry.AddComponent("DotOrTextProgressPanel", [](SceneObject& object, const Json&, LayoutBuild&) {
+        object.AddComponent<DotOrTextProgressPanel>();
+    });
     registry.AddComponent("DailyL10n", [](SceneObject& object, const Json& f, LayoutBuild& build) {
         auto& l10n = object.AddComponent<DailyL10n>();
         layout::ReferList(object, f, "texts", l10n, &DailyL10n::_text, build);

@@ -45,9 +45,32 @@ void DotProgressPanel::UpdateProgress(int currentProgress, int fullProgress) {
     }
 }
 
+int DotProgressPanel::DotCount() {
+    _dotProgressChangers.clear();
+    CollectDots(Object(), _dotProgressChangers);
+    return static_cast<int>(_dotProgressChangers.size());
+}
+
 void TextProgressPanel::UpdateProgress(int currentProgress, int fullProgress) {
     if (!_text) _text = GetComponentInChildren<engine::ui::Text>(true);
     if (auto* text = _text.Get()) text->SetText(std::to_string(currentProgress) + "/" + std::to_string(fullProgress));
+}
+
+void DotOrTextProgressPanel::UpdateProgress(int currentProgress, int fullProgress) {
+    if (!_dots) _dots = GetComponentInChildren<DotProgressPanel>(true);
+    if (!_text) _text = GetComponentInChildren<TextProgressPanel>(true);
+    DotProgressPanel* dots = _dots.Get();
+    TextProgressPanel* text = _text.Get();
+    const bool useDots = dots != nullptr && fullProgress >= 1 && fullProgress <= dots->DotCount();
+    if (dots != nullptr) dots->Object().SetActive(useDots);
+    if (text != nullptr) text->Object().SetActive(!useDots);
+    if (useDots) {
+        dots->UpdateProgress(currentProgress, fullProgress);
+    } else if (text != nullptr) {
+        text->UpdateProgress(currentProgress, fullProgress);
+    } else {
+        engine::Log::Error(engine::Cat("DotOrTextProgressPanel on ", Object().Name(), ": no text to show ", fullProgress, " on"));
+    }
 }
 
 }  // namespace packages::screens::missions

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/animation/AnimationEvents.h"
 #include "engine/render/animation/AnimationProperties.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/render/animation/AnimatorController.h"
@@ -15,17 +14,15 @@
 #include "packages/screens/rewards/ChestBoxScreen.h"
 #include "packages/screens/rewards/ChestBoxSoundController.h"
 #include "packages/screens/rewards/ChestSounds.h"
+#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens::rewards {
 namespace {
 using engine::Json;
 using engine::SceneObject;
+using layout::Clip;
 using layout::Field;
 using layout::Refer;
-
-std::shared_ptr<const engine::AnimationClip> Clip(engine::AnimationClip clip) {
-    return std::make_shared<const engine::AnimationClip>(std::move(clip));
-}
 
 // The chest: it drops in and lands, breathes while closed, shakes and throws its lid open on "Open"
 // with a flash behind it, then glows. Children: "Glow", "Body", "Lid", "Lock".
@@ -119,10 +116,8 @@ void RegisterChestBoxLayoutTypes() {
     registry.AddComponent("ChestBoxSoundEvents", [](SceneObject& object, const Json&, LayoutBuild&) {
         object.AddComponent<ChestBoxSoundEvents>();
     });
-    engine::AnimationEvents::Register<ChestBoxSoundEvents>("PlayKey", &ChestBoxSoundEvents::PlayKey);
-    engine::AnimationEvents::Register<ChestBoxSoundEvents>("PlayChestOpen", &ChestBoxSoundEvents::PlayChestOpen);
-    engine::AnimationEvents::Register<ChestBoxSoundEvents>("PlayChestFall", &ChestBoxSoundEvents::PlayChestFall);
-    engine::AnimationEvents::Register<ChestBoxSoundEvents>("PlayFlash", &ChestBoxSoundEvents::PlayFlash);
+    // The receivers share their base's events; a second registration would play each clip twice.
+    ChestSoundEvents::RegisterEvents();
     registry.AddAnimator("ChestBox", ChestAnimator);
     // Clips move screen elements by their anchored position.
     engine::AnimationProperties::RegisterFloat("anchoredY", [](SceneObject& o, float value) {

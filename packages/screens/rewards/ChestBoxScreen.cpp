@@ -77,10 +77,12 @@ void ChestBoxScreen::ChoosePrize() {
     }
     if (auto* point = _prizePoint.Get()) {
         const int layer = engine::LayerMask::NameToLayer(_currentLayer);
-        PlacePreview(*_prize, *point, {PreviewScale, PreviewScale, {}, false}, layer >= 0 ? layer : 5);
+        // The model's picture takes the prize point's place, between the box and its buttons.
+        const auto* rect = point->GetComponent<engine::ui::RectTransform>();
+        const engine::Vec2 size = rect != nullptr ? rect->sizeDelta : engine::Vec2{300, 300};
+        PlacePrize(*_prize, _container.Get(), *point, PreviewPlacement{PreviewScale}, layer >= 0 ? layer : 5, size);
     }
-    // The screens draw no 3D model: the prize line names the product's shelf instead of an amount.
-    if (auto* container = _container.Get()) ShowPrizeText(container->GetGroupTitle(_prize->GroupId()), false);
+    if (auto* text = _diamondPrizeText.Get()) text->Object().SetActive(false);
 }
 
 void ChestBoxScreen::ShowDiamondsPrize() {

@@ -92,8 +92,8 @@ void ChestRoom::ChoosePrize() {
     }
     if (point != nullptr) {
         const int layer = engine::LayerMask::NameToLayer(_currentLayer);
-        PlacePrize(*_prize, _productContainer.Get(), *point, PreviewPlacement{150, 150 * ScaleMultiplier, {}, false},
-                   layer >= 0 ? layer : 5, {240, 150});
+        PlacePrize(*_prize, _productContainer.Get(), *point, PreviewPlacement{150 * ScaleMultiplier},
+                   layer >= 0 ? layer : 5, {200, 200});
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The chest room's sound player and the receiver of its chests' animation events (the chest box's
-// pair derives from the same bases): a receiver finds the nearest player among its ancestors and plays one clip at
-// half volume per event.
+// pair derives from the same bases): a receiver finds the nearest player among its ancestors and plays
+// one clip at half volume per event.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"

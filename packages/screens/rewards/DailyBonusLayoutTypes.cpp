@@ -17,17 +17,15 @@
 #include "packages/screens/rewards/DailyBonusScreen.h"
 #include "packages/screens/rewards/DaysInfoComponent.h"
 #include "packages/screens/rewards/RewardTextComponent.h"
+#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens::rewards {
 namespace {
 using engine::Json;
 using engine::SceneObject;
+using layout::Clip;
 using layout::Field;
 using layout::Refer;
-
-std::shared_ptr<const engine::AnimationClip> Clip(engine::AnimationClip clip) {
-    return std::make_shared<const engine::AnimationClip>(std::move(clip));
-}
 
 // On the bonus object: the calendar ("Calendar", its card "Calendar/Panel") pops in on the show
 // trigger and shrinks away on the hide trigger, hiding itself at the end.

@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "packages/screens/layout/ScreenSprites.h"
+#include "packages/screens/native-shop/NativeShopLookups.h"
+#include "packages/screens/native-shop/NativeShopModelView.h"
 #include "packages/screens/shop/ProductsContainer.h"
 
 namespace packages::screens::rewards {
@@ -45,28 +47,50 @@ void RecordPrize(ProductsContainer& catalogue, const Product& product) {
     catalogue.SetActiveProduct(product.TypeId(), product.Id());
 }
 
-engine::SceneObject* PlacePreview(const Product& product, engine::SceneObject& parent, const PreviewPlacement& placement, int layer) {
-    const engine::Template* model = product.Object3D();
-    if (model == nullptr) return nullptr;
-    engine::SceneObject& instance = engine::Instantiate(*model, &parent);
-    if (instance.GetComponent<engine::ui::RectTransform>() != nullptr) {
-        // A model made for the screens is laid out in canvas units already.
-        instance.SetLocalScale(product.Object3DScale());
-    } else {
-        instance.SetLocalPosition(product.Object3DPosition() * placement.positionScale + placement.offset);
-        instance.SetLocalScale(product.Object3DScale() * placement.scale);
-        if (placement.rotate) instance.SetLocalEulerAngles(product.Object3DRotation());
-    }
-    SetLayerBelow(instance, layer);
-    return &instance;
+namespace {
+
+bool MadeForScreens(const engine::SceneObject& model) { return model.GetComponent<engine::ui::RectTransform>() != nullptr; }
+
+// A 3D model in a slot of the screens: a view of its own films it into the slot, framed on its pivot.
+// The catalogue's placements are the shop stages' (world units, offsets in model units); here the model
+// stands among interface units.
+engine::SceneObject& PutInView(engine::SceneObject& instance, const Product& product, engine::SceneObject& parent,
+                               const PreviewPlacement& placement, engine::Vec2 size) {
+    engine::SceneObject& slot = engine::ui::CreateUIObject("PrizePreview", &parent);
+    auto* rect = slot.GetComponent<engine::ui::RectTransform>();
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->sizeDelta = size;
+    engine::SceneObject& spawn = slot.CreateChild("Spawn");
+    const float scale = product.Object3DScale().x * placement.scale * InterfaceUnitsPerWorldUnit;
+    const engine::Vec3 pivot = product.Object3DPosition() * scale + placement.offset;
+    instance.SetParent(&spawn, false);
+    instance.SetLocalPosition(pivot);
+    instance.SetLocalScale(product.Object3DScale() * placement.scale * InterfaceUnitsPerWorldUnit);
+    if (placement.rotate) instance.SetLocalEulerAngles(product.Object3DRotation());
+    SetLayerBelow(instance, nativeshop::InterfaceLayer);
+    auto& view = slot.AddComponent<nativeshop::NativeShopModelView>();
+    view.spawn = spawn;
+    view.lookAt = pivot;
+    view.viewHeight = PreviewFraming * (scale > 0 ? scale : 1);
+    view.aspect = size.y > 0 ? size.x / size.y : 1;
+    return slot;
 }
+
+}  // namespace
 
 engine::SceneObject* PlacePrize(const Product& product, const ProductsContainer* catalogue, engine::SceneObject& parent,
                                 const PreviewPlacement& placement, int layer, engine::Vec2 size) {
-    engine::SceneObject* model = PlacePreview(product, parent, placement, layer);
-    if (model != nullptr && model->GetComponent<engine::ui::RectTransform>() != nullptr) return model;
+    if (const engine::Template* model = product.Object3D()) {
+        engine::SceneObject& instance = engine::Instantiate(*model, &parent);
+        if (!MadeForScreens(instance)) return &PutInView(instance, product, parent, placement, size);
+        // A model made for the screens is laid out in canvas units already.
+        instance.SetLocalScale(product.Object3DScale());
+        SetLayerBelow(instance, layer);
+        return &instance;
+    }
+    // No model registered: a badge naming the product's shelf.
     engine::SceneObject& badge = engine::ui::CreateUIObject("PrizeBadge", &parent);
-    badge.GetComponent<engine::ui::RectTransform>()->sizeDelta = size;
+    badge.GetComponent<engine::ui::RectTransform>()->sizeDelta = {size.x, size.y * 0.5f};
     auto& image = badge.AddComponent<engine::ui::Image>();
     image.sprite = ScreenSprites::Get().Sprite("rounded");
     image.type = engine::ui::ImageType::Sliced;

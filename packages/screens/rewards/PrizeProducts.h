@@ -30,17 +30,22 @@ bool IsBought(const ProductsContainer& catalogue, const Product& product);
 // Owned and equipped (a diamond prize: nothing); the product's selection event is the caller's to raise.
 void RecordPrize(ProductsContainer& catalogue, const Product& product);
 
+// The screen's factor on the model's authored scale (its offsets are in model units, so they follow).
 struct PreviewPlacement {
-    float positionScale = 1;
     float scale = 1;
     engine::Vec3 offset{};
     bool rotate = false;  // take the model's rotation
 };
-// An instance of the product's preview model under parent, placed by its authored position, scale
-// and rotation times the placement's factors, on layer with everything below it. Null without a model.
-engine::SceneObject* PlacePreview(const Product& product, engine::SceneObject& parent, const PreviewPlacement& placement, int layer);
-// The prize as a screen shows it: the preview model when it is made for the screens, else (a 3D model
-// the screens do not draw, or none) a badge of `size` naming the product's shelf.
+// A 3D prize in a slot: the catalogue's scales are for world units, the slots are in interface units;
+// the picture frames this many units of the placed scale around the model's pivot.
+inline constexpr float InterfaceUnitsPerWorldUnit = 100;
+inline constexpr float PreviewFraming = 2.4f;
+
+// The prize as a screen shows it, in a slot of `size` under parent: an instance of the product's preview
+// model, placed by its authored position, scale and rotation times the placement's factors. A model
+// made for the screens stands as it is, on `layer`; a 3D model stands in a picture of the slot
+// ("PrizePreview": the copy under its "Spawn", filmed by its own camera on the interface layer);
+// without a model, a badge naming the product's shelf.
 engine::SceneObject* PlacePrize(const Product& product, const ProductsContainer* catalogue, engine::SceneObject& parent,
                                 const PreviewPlacement& placement, int layer, engine::Vec2 size);
 

@@ -14,15 +14,13 @@
 #include "packages/screens/rewards/ChestSounds.h"
 #include "packages/screens/rewards/KeysPanel.h"
 #include "packages/screens/rewards/SmallChest.h"
+#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens::rewards {
 namespace {
 using engine::Json;
 using engine::SceneObject;
-
-std::shared_ptr<const engine::AnimationClip> Clip(engine::AnimationClip clip) {
-    return std::make_shared<const engine::AnimationClip>(std::move(clip));
-}
+using layout::Clip;
 
 // The chest on "ChestHeadObject": it pops in, idles, shakes on the move triggers, and on "Open" its
 // lid flips up behind a flash. The clips' events play the room's sounds.

@@ -89,7 +89,7 @@ void SmallChest::SetProduct(const ProductPtr& product) {
     if (!product) return;
     if (engine::SceneObject* point = SpawnPoint(_chestProductObject)) {
         ChestRoom* room = GetComponentInParent<ChestRoom>();
-        PlacePrize(*product, room ? room->Catalogue() : nullptr, *point, PreviewPlacement{150, 150, {}, false}, kUILayer, {200, 90});
+        PlacePrize(*product, room ? room->Catalogue() : nullptr, *point, PreviewPlacement{150}, kUILayer, {150, 150});
     }
     _prizeProduct = product;
     _prizeName = product->GroupId() + "-" + std::to_string(product->Id());

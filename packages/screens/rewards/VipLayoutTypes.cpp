@@ -8,16 +8,14 @@
 #include "packages/screens/rewards/HidePopUp.h"
 #include "packages/screens/rewards/VipScreenButtons.h"
 #include "packages/screens/rewards/VipScreenOptionState.h"
+#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens::rewards {
 namespace {
 using engine::Json;
 using engine::SceneObject;
+using layout::Clip;
 using layout::Field;
-
-std::shared_ptr<const engine::AnimationClip> Clip(engine::AnimationClip clip) {
-    return std::make_shared<const engine::AnimationClip>(std::move(clip));
-}
 
 // A variant of the offer: its card ("Card") swings in on the open trigger, its crystal ("Card/Crystal")
 // pulses while it waits, and the close trigger shrinks the card away.

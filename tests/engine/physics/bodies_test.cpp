@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/ForceMode.h"
@@ -153,6 +154,55 @@ TEST_F(Bodies, PosesAreWrittenBackAndMoveChildren) {
     Step(10);
     EXPECT_LT(rb.Object().Position().y, 10);
     EXPECT_NEAR(child.Position().y, rb.Object().Position().y + 2, 1e-4);
+}
+
+// A body standing on a kinematic deck, both children of an object moved by code every frame (as an
+// animator moves a platform): the rider keeps its place on the deck, neither sinking into it, lagging
+// behind nor being thrown, whether a frame holds no physics step, one or two.
+TEST_F(Bodies, ADynamicBodyUnderAMovingParentRidesWithIt) {
+    struct Ride {
+        const char* name;
+        Vec3 velocity;
+        float frame;
+    };
+    const Ride rides[] = {
+        {"across", {4, 0, 0}, 1.0f / 60},
+        {"rising", {0, 3, 0}, 1.0f / 60},
+        {"sinking", {0, -3, 0}, 1.0f / 60},
+        {"diagonal, two steps a frame", {3, -2, 0}, 0.04f},
+    };
+    engine::Physics::SetGravity({0, -80, 0});
+    for (const Ride& ride : rides) {
+        SCOPED_TRACE(ride.name);
+        engine::SceneObject& car = engine::CreateObject("Car");
+        car.SetPosition({0, 20, 0});
+        engine::SceneObject& deck = engine::CreateObject("Deck", &car);
+        deck.SetLocalPosition({0, -0.15f, 0});
+        deck.AddComponent<engine::BoxCollider>(Vec3{6, 0.3f, 3});
+        deck.AddComponent<engine::RigidBody>().SetKinematic(true);
+        engine::SceneObject& rider = engine::CreateObject("Rider", &car);
+        rider.SetLocalPosition({1, 1.0f, 0});
+        rider.AddComponent<engine::BoxCollider>(Vec3{1, 2, 1});
+        auto& body = rider.AddComponent<engine::RigidBody>();
+        body.SetConstraints(engine::kFreezePositionZ | engine::kFreezeRotation);
+        Step(25);
+        const Vec3 seat = rider.LocalPosition();
+        ASSERT_NEAR(seat.y, 1.0f, 0.05f) << "standing on the deck";
+
+        float worst = 0;
+        float fastest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            car.SetPosition(car.Position() + ride.velocity * ride.frame);
+            world.AdvanceFrame(ride.frame);
+            worst = std::max(worst, engine::Distance(rider.LocalPosition(), seat));
+            fastest = std::max(fastest, body.Velocity().Length());
+        }
+        EXPECT_LT(worst, 0.05f) << "keeps its place on the deck";
+        EXPECT_LT(fastest, 2.0f) << "carried, not thrown";
+        Step(25);
+        EXPECT_LT(engine::Distance(rider.LocalPosition(), seat), 0.05f) << "and stays there once the car stops";
+        engine::DestroyImmediate(car);
+    }
 }
 
 TEST_F(Bodies, FrozenAxesHold) {

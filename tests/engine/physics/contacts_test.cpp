@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsState.h"
 #include "engine/physics/SphereCollider.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -103,6 +104,60 @@ TEST_F(Contacts, DisablingAndReenablingBetweenTwoStepsAlsoEntersAgain) {
     zone.SetEnabled(true);
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"TriggerEnter Zone"}));
+}
+
+TEST_F(Contacts, CollidersWithManyPairsLeaveAndReturnWithoutDisturbingTheOthers) {
+    // Two kinematic movers share six zones (12 pairs: movers and zones alone make none). Zones with two
+    // pairs each, then a mover with several, leave; each takes exactly its own pairs along.
+    std::vector<engine::BoxCollider*> zones;
+    for (int i = 0; i < 6; ++i) {
+        auto& zone = Zone({static_cast<float>(i) * 0.5f, 0, 0}, {1, 1, 1});
+        zone.Object().SetName("Zone" + std::to_string(i));
+        zones.push_back(&zone);
+    }
+    engine::BoxCollider* movers[2] = {};
+    for (const char* name : {"A", "B"}) {
+        auto& o = Box(name, {1.25f, 0, 0}, {4, 1, 1});
+        Body(o).SetKinematic(true);
+        o.AddComponent<Listener>(&log, std::string(name) + " ");
+        movers[name[0] - 'A'] = o.GetComponent<engine::BoxCollider>();
+    }
+    const auto pairs = [&] { return physics.State().world->getPairCache()->getNumOverlappingPairs(); };
+    std::vector<int> present{0, 1, 2, 3, 4, 5};
+    const auto expectStays = [&](const std::string& who, bool in) {
+        for (int i = 0; i < 6; ++i) {
+            const bool there = in && std::find(present.begin(), present.end(), i) != present.end();
+            EXPECT_EQ(Count(log, who + " TriggerStay Zone" + std::to_string(i)), there ? 1 : 0) << who << " zone " << i;
+        }
+    };
+    Step(2);
+    EXPECT_EQ(pairs(), 12);
+
+    struct Move {
+        int zone;      // a zone that leaves, or -1
+        int mover;     // a mover that leaves (0 or 1), or -1
+        int pairsLeft;
+    };
+    for (const Move m : {Move{3, -1, 10}, Move{0, -1, 8}, Move{-1, 0, 4}, Move{5, -1, 3}}) {
+        if (m.zone >= 0) {
+            zones[static_cast<std::size_t>(m.zone)]->SetEnabled(false);
+            std::erase(present, m.zone);
+        }
+        if (m.mover >= 0) movers[m.mover]->SetEnabled(false);
+        log.clear();
+        Step();
+        EXPECT_EQ(pairs(), m.pairsLeft) << "after zone " << m.zone << ", mover " << m.mover;
+        expectStays("A", movers[0]->Enabled());
+        expectStays("B", true);
+        EXPECT_EQ(Count(log, "A TriggerExit Zone" + std::to_string(m.zone)), 0) << "a collider that leaves exits silently";
+    }
+
+    movers[0]->SetEnabled(true);
+    log.clear();
+    Step();
+    EXPECT_EQ(pairs(), 6);
+    for (const int zone : present) EXPECT_EQ(Count(log, "A TriggerEnter Zone" + std::to_string(zone)), 1);
+    expectStays("B", true);
 }
 
 // Disables its own collider in the first callback it gets.

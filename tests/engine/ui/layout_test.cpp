@@ -97,18 +97,20 @@ TEST(RectTransformGeometry, SetSizeWithCurrentAnchorsGivesTheAskedSizeUnderStret
     EXPECT_NEAR(rt.ScreenRect().width, 300, 1e-3);
 }
 
-TEST(ScreenDefaults, DesktopDensityAndAFullScreenSafeAreaUnlessATestSetsOne) {
+TEST(ScreenDefaults, PhoneDensityAndAFullScreenSafeAreaUnlessATestSetsOne) {
     UiWorld w(540, 960);
-    EXPECT_EQ(Screen::Dpi(), 160);
-    EXPECT_EQ(Screen::Density(), 1);
+    EXPECT_EQ(Screen::Dpi(), 240);
+    EXPECT_EQ(Screen::Density(), 1.5f);
     EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 540, 960}));
     Screen::SetSafeArea({0, 40, 540, 880});
     EXPECT_EQ(Screen::SafeArea(), (Rect{0, 40, 540, 880}));
     // Dragging needs more pixels on a denser screen.
-    const float desktop = w.ui->DragThreshold();
-    Screen::SetDpi(480);
-    EXPECT_FLOAT_EQ(w.ui->DragThreshold(), desktop * 3);
     Screen::SetDpi(160);
+    const float base = w.ui->DragThreshold();
+    Screen::SetDpi(480);
+    EXPECT_FLOAT_EQ(w.ui->DragThreshold(), base * 3);
+    Screen::SetDpi(0);
+    EXPECT_EQ(Screen::Dpi(), 240) << "no dpi: the default";
 }
 
 TEST(DrawOrder, SiblingsDrawInOrderAndHigherCanvasesOnTop) {

@@ -199,7 +199,7 @@ TEST(BannerBackground, IsTheBannerPlusTheDensityAndTheBottomInsetWhenTheTopIsCut
     EXPECT_FLOAT_EQ(panel.GetComponent<engine::ui::RectTransform>()->sizeDelta.y, 102);
     EXPECT_FLOAT_EQ(game::ads::EditorBannerBackground().Height(), 150);
     engine::Screen::ResetSafeArea();
-    engine::Screen::SetDpi(160);
+    engine::Screen::SetDpi(engine::Screen::DefaultDpi);
 }
 
 }  // namespace

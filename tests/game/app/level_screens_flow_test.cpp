@@ -20,27 +20,15 @@
 #include "packages/ads/IAdsManagerView.h"
 #include "packages/screens/LunaVexScreensManager.h"
 #include "platform/ads/AdMediation.h"
+#include "tests/game/app/ScreensInGame.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
 using packages::screens::LunaVexScreensManager;
 
-bool Shown(const char* root) {
-    const auto* manager = engine::FindObjectOfType<LunaVexScreensManager>();
-    const engine::SceneObject* object = manager ? manager->Root(root) : nullptr;
-    return object != nullptr && object->ActiveSelf();
-}
-
-// The centre of a shown screen element, where a finger presses it.
-engine::Vec2 CentreOf(const char* root, const char* name) {
-    const auto* manager = engine::FindObjectOfType<LunaVexScreensManager>();
-    engine::SceneObject* object = manager ? manager->Root(root)->FindDescendant(name) : nullptr;
-    EXPECT_TRUE(object != nullptr && object->ActiveInHierarchy()) << name << " is not shown";
-    if (object == nullptr) return {};
-    const engine::Rect r = object->GetComponent<engine::ui::RectTransform>()->ScreenRect();
-    return {r.x + r.width / 2, r.y + r.height / 2};
-}
+using tests::CentreOf;
+using tests::Shown;
 
 struct LevelScreens : ::testing::Test {
     engine::testkit::Harness harness;

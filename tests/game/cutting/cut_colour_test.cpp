@@ -73,6 +73,33 @@ TEST(ColorSet, CubesAllAtOneHeightTakeTheTopColour) {
     for (auto* cube : b.cubes) ExpectColour(Tint(*cube), Top);
 }
 
+TEST(ColorSet, EqualHeightsTradePlacesAtEveryPass) {
+    // The passes swap equal neighbours too, so a row's order (and first cube) is not the order the
+    // cubes were found in: two passes over {2, 2, 1} leave the second cube first.
+    struct Case {
+        std::vector<float> heights;
+        std::vector<std::vector<int>> rows;  // indices of the cubes, row by row
+    };
+    const Case cases[] = {
+        {{2, 2, 1}, {{1, 0}, {2}}},
+        {{3, 3, 1, 3}, {{1, 0, 3}, {2}}},
+        {{1, 2, 2}, {{1, 2}, {0}}},
+    };
+    for (const Case& c : cases) {
+        tests::CutScene scene;
+        auto b = Build(c.heights);
+        scene.harness.Step(1);
+        ASSERT_EQ(b.colours->list.size(), c.rows.size());
+        for (std::size_t r = 0; r < c.rows.size(); ++r) {
+            ASSERT_EQ(b.colours->list[r].size(), c.rows[r].size());
+            for (std::size_t i = 0; i < c.rows[r].size(); ++i) {
+                EXPECT_EQ(b.colours->list[r][i].Get(), b.cubes[static_cast<std::size_t>(c.rows[r][i])]) << "row " << r << " place " << i;
+            }
+            EXPECT_EQ(b.colours->listFirst[r].Get(), b.colours->list[r][0].Get());
+        }
+    }
+}
+
 TEST(ColorSet, ABlockWithoutCubesDoesNothing) {
     tests::CutScene scene;
     auto b = Build({});

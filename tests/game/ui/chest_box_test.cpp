@@ -6,9 +6,11 @@
 #include "engine/ui/Text.h"
 #include "packages/screens/LunaVexScreensName.h"
 #include "game/content/ShopCatalogue.h"
+#include "game/content/ShopModels.h"
 #include "packages/screens/rewards/ChestBoxScreen.h"
 #include "packages/screens/shop/ProductsContainer.h"
 #include "tests/game/ui/LevelScreensScene.h"
+#include "tests/game/ui/PrizePreviewCheck.h"
 
 namespace {
 
@@ -23,7 +25,10 @@ constexpr const char* kFinal = LunaVexScreensName::Final;
 struct Screens {
     explicit Screens(int keys = 0, bool catalogue = false)
         : game(tests::LevelScreensGame([catalogue] {
-              if (catalogue) game::content::ShopCatalogue();
+              if (catalogue) {
+                  game::content::RegisterShopModels();
+                  game::content::ShopCatalogue();
+              }
           })) {
         Preferences::SetInt("Level", 9);
         Preferences::SetInt("Currency", 10);
@@ -117,7 +122,8 @@ TEST(ChestBoxScreen, GivesAProductNotOwnedYetAndRecordsItAtTheOpening) {
     ASSERT_NE(prize, nullptr);
     EXPECT_FALSE(catalogue->IsProductAvailable(prize->GroupId(), prize->Id())) << "not owned before";
     EXPECT_NE(prize->GroupId(), "mission-diamonds") << "the missions' diamond prizes are never given";
-    EXPECT_EQ(screens.TextOf(kBox, "DiamondPrizeText"), catalogue->GetGroupTitle(prize->GroupId()));
+    EXPECT_EQ(tests::PreviewProblem(tests::ElementOf(screens.game, kBox, "PrizePreview"), *prize), "") << "its model shows";
+    EXPECT_FALSE(tests::Visible(screens.game, kBox, "DiamondPrizeText")) << "no amount for a product";
     screens.Box().OpenChestBox();
     EXPECT_TRUE(catalogue->IsProductAvailable(prize->GroupId(), prize->Id()));
     EXPECT_TRUE(catalogue->IsProductActive(prize->TypeId(), prize->Id()));

@@ -7,12 +7,14 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/content/ShopCatalogue.h"
+#include "game/content/ShopModels.h"
 #include "packages/screens/LunaVexScreensName.h"
 #include "packages/screens/rewards/ChestRoom.h"
 #include "packages/screens/rewards/KeysPanel.h"
 #include "packages/screens/rewards/SmallChest.h"
 #include "packages/screens/shop/ProductsContainer.h"
 #include "tests/game/ui/LevelScreensScene.h"
+#include "tests/game/ui/PrizePreviewCheck.h"
 
 namespace {
 
@@ -34,26 +36,37 @@ struct Room {
         game.Step(Seconds(1.5f));  // every chest has come up, the ads poll has run
     }
     ChestRoom& It() { return *tests::ScreensOf(game).Root(kRoom)->GetComponent<ChestRoom>(); }
+    // The product's picture in a chest (hidden until that chest gives it), or in the room's prize panel.
+    engine::SceneObject* Preview(int chest = -1) {
+        engine::SceneObject* at = chest < 0 ? tests::ElementOf(game, kRoom, "PrizePoint") : Chest(chest).Object().FindChild("Panel_Product");
+        return at ? at->FindDescendant("PrizePreview") : nullptr;
+    }
     SmallChest& Chest(int i) { return *tests::ElementOf(game, kRoom, "Chest_" + std::to_string(i))->GetComponent<SmallChest>(); }
     engine::ui::Button& ChestButton(int i) { return *Chest(i).GetComponent<engine::ui::Button>(); }
     bool Shows(const char* name) { return tests::Visible(game, kRoom, name); }
 
-    game::testing::Game game = tests::LevelScreensGame([] { game::content::ShopCatalogue(); });
+    game::testing::Game game = tests::LevelScreensGame([] {
+        game::content::RegisterShopModels();
+        game::content::ShopCatalogue();
+    });
 };
 
 TEST(ChestRoom, TheFirstRoomGivesTheFirstFixedPrizeWithinThreeOpeningsAndPaysTheRestAtOnce) {
     Room room(3);
     ASSERT_TRUE(room.It().Prize());
     EXPECT_EQ(room.It().Prize()->Id(), 102) << "the first fixed prize not owned";
+    EXPECT_EQ(tests::PreviewProblem(room.Preview(), *room.It().Prize()), "") << "the room shows its prize's model";
     EXPECT_TRUE(room.Shows("StartPreset"));
     int currency = 100;
     bool won = false;
+    int winner = -1;
     for (const int chest : {7, 2, 5}) {  // openings 0, 1 and 2, whatever their places
         room.ChestButton(chest).Press();
         room.ChestButton(chest).Press();  // an opened chest opens once
         const bool owned = ProductsContainer::Find()->IsProductAvailable("store-hats", 102);
         if (owned && !won) {
             won = true;
+            winner = chest;
             EXPECT_TRUE(ProductsContainer::Find()->IsProductActive("hat", 102)) << "recorded as equipped at the opening";
         } else {
             const int paid = room.Chest(chest).Diamonds();
@@ -64,6 +77,11 @@ TEST(ChestRoom, TheFirstRoomGivesTheFirstFixedPrizeWithinThreeOpeningsAndPaysThe
         EXPECT_EQ(Preferences::GetInt("Currency", -1), currency) << "stored at the opening, before any flight";
     }
     EXPECT_TRUE(won);
+    room.game.Step(Seconds(1.2f));
+    for (const int chest : {7, 2, 5}) {
+        EXPECT_EQ(tests::PreviewProblem(room.Preview(chest), *room.It().Prize()), chest == winner ? "" : "the slot is hidden")
+            << "chest " << chest;
+    }
     EXPECT_EQ(Preferences::GetInt("ChestRoomKeys", -1), 0);
     EXPECT_EQ(room.It().TotalUnlock(), 3);
     EXPECT_TRUE(room.Shows("NoKeysPreset"));

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -54,6 +55,33 @@ TEST(GameScreen, RestartReloadsTheLevelOnce) {
     EXPECT_EQ(tests::LoaderOf(level.game).reloads, std::vector<std::string>{"level_fail"});
     EXPECT_TRUE(tests::AdsOf(level.game).rewarded.empty()) << "no skip once the level restarts";
     EXPECT_FALSE(tests::ButtonOf(level.game, LunaVexScreensName::Game, "Button_Pause").interactable);
+}
+
+TEST(GameScreen, TheSkipIsDimmedWhileNoAdCanBeWatchedAndComesBackWithinASecond) {
+    struct Case {
+        bool reachable, loaded;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{false, false}}) {
+        engine::Input::SetReachable(c.reachable);
+        LevelInPlay level;
+        auto& ads = tests::AdsOf(level.game);
+        ads.rewardedLoaded = c.loaded;
+        level.game.Step(Seconds(1.1f));
+        const auto& skip = tests::ButtonOf(level.game, LunaVexScreensName::Game, "Button_LevelSkip");
+        const engine::SceneObject& adsOff = *skip.Object().FindChild("AdsOff");
+        EXPECT_FALSE(skip.interactable) << c.reachable << c.loaded;
+        EXPECT_TRUE(adsOff.ActiveSelf()) << c.reachable << c.loaded;
+        level.Press(LunaVexScreensName::Game, "Button_LevelSkip");
+        EXPECT_TRUE(ads.rewarded.empty()) << "a dimmed skip asks for nothing";
+
+        engine::Input::SetReachable(true);
+        ads.rewardedLoaded = true;
+        level.game.Step(Seconds(1.1f));
+        EXPECT_TRUE(skip.interactable) << c.reachable << c.loaded;
+        EXPECT_FALSE(adsOff.ActiveSelf()) << c.reachable << c.loaded;
+        level.Press(LunaVexScreensName::Game, "Button_LevelSkip");
+        EXPECT_EQ(ads.rewarded.size(), 1u) << "an ad loaded: the skip works again";
+    }
 }
 
 TEST(GameScreen, ASkipAsksOneAdAtATimeAndAdvancesTheLevelOnlyWhenWatched) {

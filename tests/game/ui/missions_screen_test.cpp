@@ -4,16 +4,19 @@
 
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/content/DailyMissionsRig.h"
 #include "game/content/ShopCatalogue.h"
+#include "game/content/ShopModels.h"
 #include "packages/screens/LunaVexScreensName.h"
 #include "packages/screens/missions/MissionScreenDisplay.h"
 #include "packages/screens/missions/MissionsContainerMono.h"
 #include "packages/screens/missions/MissionsForDayContainer.h"
 #include "packages/screens/shop/ProductsContainer.h"
 #include "tests/game/ui/LevelScreensScene.h"
+#include "tests/game/ui/PrizePreviewCheck.h"
 
 namespace {
 
@@ -57,6 +60,28 @@ struct MissionsScreen {
         const auto* text = part ? part->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
         return text ? text->GetText() : "";
     }
+    // A mission row's progress as a player sees it: "dots marked/shown" or "text <what it reads>".
+    std::string Progress(const std::string& row) {
+        const engine::SceneObject* display = Part(row, "Display");
+        const engine::SceneObject* dots = display ? display->FindChild("Dots") : nullptr;
+        const engine::SceneObject* text = display ? display->FindChild("Text") : nullptr;
+        if (dots == nullptr || text == nullptr || !Shows(row, "Progress")) return "no progress shown";
+        if (dots->ActiveSelf() == text->ActiveSelf()) return "both or neither";
+        if (text->ActiveSelf()) return "text " + text->GetComponent<engine::ui::Text>()->GetText();
+        int shown = 0, marked = 0;
+        for (int i = 0; i < dots->ChildCount(); ++i) {
+            if (!dots->Child(i).ActiveSelf()) continue;
+            ++shown;
+            marked += dots->Child(i).FindChild("Mark")->ActiveSelf();
+        }
+        return "dots " + std::to_string(marked) + "/" + std::to_string(shown);
+    }
+    std::string PrizePreviewProblem(const std::string& row, int productId) {
+        const engine::SceneObject* panel = Part(row, "PrizePanel");
+        const auto product = Shop().ProductById(productId);
+        if (panel == nullptr || !product) return "no prize panel or product";
+        return tests::PreviewProblem(panel->FindDescendant("PrizePreview"), *product);
+    }
     void Press(const std::string& row, const char* name) { Part(row, name)->GetComponent<engine::ui::Button>()->Press(); }
     // The day row's dots that are marked (hidden with their row part or not).
     int DotsLit() {
@@ -70,6 +95,7 @@ struct MissionsScreen {
     }
 
     game::testing::Game game = tests::LevelScreensGame([] {
+        game::content::RegisterShopModels();
         game::content::ShopCatalogue();
         game::content::DailyMissionsRig();
     });
@@ -82,7 +108,7 @@ TEST(MissionsScreen, RowsShowTheDaysTasksProgressAndPrizes) {
     EXPECT_EQ(screen.Text("Row_DayPrize", "Text_Task"), "COMPLETE ALL MISSIONS");
     EXPECT_EQ(screen.Text("Row_Mission1", "Text_Task"), "COMPLETE LEVELS");
     EXPECT_EQ(screen.Text("Row_Mission2", "Text_Task"), "COLLECT GEMS");
-    EXPECT_EQ(screen.Text("Row_Mission2", "Display"), "120/300");
+    EXPECT_EQ(screen.Progress("Row_Mission2"), "text 120/300");
     EXPECT_TRUE(screen.Shows("Row_Mission2", "Progress"));
     EXPECT_FALSE(screen.Shows("Row_Mission2", "ClaimButton"));
     // Head 201 is owned: the row offers another head of the group, and remembers it.
@@ -92,6 +118,49 @@ TEST(MissionsScreen, RowsShowTheDaysTasksProgressAndPrizes) {
     EXPECT_FALSE(screen.Shop().IsProductAvailable("store-heads", offered));
     EXPECT_TRUE(screen.Day().firstShowing) << "the screen marks the day as shown";
     EXPECT_FALSE(screen.Shows("", "Button_NextDay"));
+    EXPECT_EQ(screen.PrizePreviewProblem("Row_Mission2", offered), "") << "the head's model in its slot";
+    EXPECT_EQ(screen.PrizePreviewProblem("Row_DayPrize", screen.Day().productId), "") << "the day's blade";
+}
+
+// Every showing refreshes the rows and places their prizes again: the previous pictures and their
+// cameras go with them.
+TEST(MissionsScreen, ShowingAgainKeepsOnePrizePictureARow) {
+    MissionsScreen screen;
+    screen.Show();
+    const std::size_t cameras = engine::FindObjectsOfType<engine::Camera>(true).size();
+    for (int showing = 0; showing < 3; ++showing) {
+        tests::ScreensOf(screen.game).ShowStartScreen();
+        screen.game.Step(2);
+        screen.Show();
+    }
+    EXPECT_EQ(engine::FindObjectsOfType<engine::Camera>(true).size(), cameras);
+    for (const char* row : {"Row_DayPrize", "Row_Mission1", "Row_Mission2", "Row_Mission3"}) {
+        const engine::SceneObject* panel = screen.Part(row, "PrizePanel");
+        int pictures = 0;
+        for (int i = 0; i < panel->ChildCount(); ++i) pictures += panel->Child(i).Name() == "PrizePreview";
+        EXPECT_EQ(pictures, 1) << row;
+    }
+}
+
+// Counted tasks show one dot a unit; diamonds, in the hundreds, read as text. A row keeps its place
+// from day to day while its task changes, so it switches between the two.
+TEST(MissionsScreen, RowsShowCountsAsDotsAndDiamondsAsText) {
+    MissionsScreen screen;
+    screen.Container().SetValue(0, 2);
+    screen.Container().SetValue(1, 120);
+    screen.Container().SetValue(4, 1);
+    screen.Show();
+    EXPECT_EQ(screen.Progress("Row_Mission1"), "dots 2/3") << "win 3 levels";
+    EXPECT_EQ(screen.Progress("Row_Mission2"), "text 120/300") << "earn 300 diamonds";
+    EXPECT_EQ(screen.Progress("Row_Mission3"), "dots 1/3") << "drive in 3 times";
+    tests::ScreensOf(screen.game).ShowStartScreen();
+    screen.game.Step(Seconds(0.5f));
+    for (int day = 0; day < 3; ++day) screen.Container().NextDay();
+    screen.Container().SetValue(2, 1);
+    screen.Show();
+    EXPECT_EQ(screen.Progress("Row_Mission1"), "dots 0/5") << "day 4: win 5 levels";
+    EXPECT_EQ(screen.Progress("Row_Mission2"), "dots 1/2") << "pick up 2 keys";
+    EXPECT_EQ(screen.Progress("Row_Mission3"), "text 0/500") << "earn 500 diamonds";
 }
 
 TEST(MissionsScreen, AClaimPaysAtOnceAndCountsTowardsTheDayPrize) {
@@ -176,7 +245,7 @@ TEST(MissionsScreen, TheDayPrizeCompletesFullThenTheNextDayButtonMovesOnAfterAnA
     tests::AdsOf(screen.game).Answer(true);
     EXPECT_EQ(screen.Container().GetMissionsForDayContainer().numberMissionsDay, 1) << "one day for one button";
     EXPECT_FALSE(screen.Shows("", "Button_NextDay"));
-    EXPECT_EQ(screen.Text("Row_Mission1", "Display"), "0/4") << "day 2: win 4 levels";
+    EXPECT_EQ(screen.Progress("Row_Mission1"), "dots 0/4") << "day 2: win 4 levels";
 }
 
 TEST(MissionsScreen, TheDayPrizesEarlyClaimIsAClaim) {

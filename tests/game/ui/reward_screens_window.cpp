@@ -1,7 +1,10 @@
 // The reward screens drawn in the real window, as a player sees them: the chest box before and after it
-// opens, and the daily-bonus calendar. The pictures are kept in the temporary folder for a look.
+// opens, the daily-bonus calendar, and the product prizes' models in the missions screen, the chest
+// room and the chest box. The pictures are kept in the temporary folder for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -11,17 +14,26 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/WallClock.h"
 #include "engine/render/GlesRenderDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/content/DailyMissionsRig.h"
 #include "game/content/ScreenScene.h"
+#include "game/content/ShopCatalogue.h"
+#include "game/content/ShopModels.h"
 #include "packages/screens/BaseGameWrapper.h"
 #include "packages/screens/LunaVexScreensManager.h"
+#include "packages/screens/LunaVexScreensName.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/rewards/ChestBoxScreen.h"
 #include "packages/screens/rewards/DailyBonusScreen.h"
 #include "packages/screens/rewards/DaysCompletedInfo.h"
+#include "packages/screens/shop/ProductsContainer.h"
 #include "tests/game/ui/LevelScreensScene.h"
 #include "tests/support/WindowTest.h"
 
@@ -45,8 +57,25 @@ int Near(const Image& image, Colour c, float x0, float x1, float y0, float y1) {
     return count;
 }
 
+// Pixels of the element's screen rect that differ between two pictures.
+int Differing(const Image& a, const Image& b, const engine::SceneObject& element) {
+    const engine::Rect area = element.GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(area.y)); y < std::min(a.height, static_cast<int>(area.y + area.height)); ++y) {
+        const int row = a.height - 1 - y;  // screen rects count from the bottom, pictures from the top
+        for (int x = std::max(0, static_cast<int>(area.x)); x < std::min(a.width, static_cast<int>(area.x + area.width)); ++x) {
+            const auto i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x)) * 4;
+            count += std::abs(a.rgba[i] - b.rgba[i]) + std::abs(a.rgba[i + 1] - b.rgba[i + 1]) + std::abs(a.rgba[i + 2] - b.rgba[i + 2]) > 40;
+        }
+    }
+    return count;
+}
+
 class RewardScreensPicture : public ::testing::Test {
 protected:
+    // With the game's catalogue and missions, the prizes are products; without, diamonds.
+    virtual bool WithShop() const { return false; }
+
     void SetUp() override {
         if (!tests::HasDisplay()) GTEST_SKIP() << "no display";
         std::string error;
@@ -60,8 +89,18 @@ protected:
         _render = &world.AddSubsystem(std::make_unique<engine::RenderSystem>(std::move(device)));
         ui.SetOverlay(&_render->GetOverlay(), true);
         world.AddSubsystem(std::make_unique<engine::AudioSystem>(std::make_unique<engine::NullAudioDevice>()));
-        engine::SceneManager::Register("RewardScreensPicture", [](engine::Scene&) {
+        engine::SceneManager::Register("RewardScreensPicture", [shop = WithShop()](engine::Scene&) {
             engine::CreateObject("AdsManager").AddComponent<tests::StandInAds>();
+            if (shop) {
+                // The level's sun, which lights the prizes' models as it does in the game.
+                engine::SceneObject& sun = engine::CreateObject("Directional Light");
+                sun.SetEulerAngles({50, -30, 0});
+                sun.AddComponent<engine::Light>().intensity = 0.68f;
+                engine::RenderSettings::ambientLight = {0.37f, 0.4f, 0.47f, 1};
+                game::content::RegisterShopModels();
+                game::content::ShopCatalogue();
+                game::content::DailyMissionsRig();
+            }
             auto& level = engine::CreateObject("LevelManager");
             level.AddComponent<packages::screens::BaseGameWrapper>();
             level.AddComponent<tests::RecordingLoader>();
@@ -84,6 +123,15 @@ protected:
         _window.reset();
     }
     packages::screens::LunaVexScreensManager& Screens() { return *engine::FindObjectOfType<packages::screens::LunaVexScreensManager>(); }
+    // The picture with and without the element: how much of the element's area it changes.
+    int Shows(engine::SceneObject* element, const char* name) {
+        if (element == nullptr || !element->ActiveInHierarchy()) return 0;
+        const Image with = Draw(name);
+        element->SetActive(false);
+        const Image without = Draw((std::string(name) + "-without").c_str());
+        element->SetActive(true);
+        return Differing(with, without, *element);
+    }
     Image Draw(const char* name) {
         _harness->Step(1);
         Image image;
@@ -124,6 +172,70 @@ TEST_F(RewardScreensPicture, TheCalendarShowsFiveDaysTheRewardAndTheClaim) {
     const Image calendar = Draw("daily-bonus");
     EXPECT_GT(Near(calendar, kGold, 0.2f, 0.8f, 0.12f, 0.22f), 1500) << "the title";
     EXPECT_GT(Near(calendar, kButton, 0.2f, 0.8f, 0.72f, 0.82f), 8000) << "the claim button";
+}
+
+// The prizes that are products show their 3D models in their slots.
+class ProductPrizesPicture : public RewardScreensPicture {
+protected:
+    bool WithShop() const override { return true; }
+    engine::SceneObject* Preview(const char* root, const char* under) {
+        engine::SceneObject* screen = Screens().Root(root);
+        engine::SceneObject* slot = screen ? screen->FindDescendant(under) : nullptr;
+        return slot ? slot->FindDescendant("PrizePreview") : nullptr;
+    }
+};
+
+// A model is framed on the picture's height: it covers a good part of a square of that height.
+int ModelPixels(const engine::SceneObject* picture) {
+    if (picture == nullptr) return 1;
+    const float height = picture->GetComponent<engine::ui::RectTransform>()->ScreenRect().height;
+    return static_cast<int>(0.15f * height * height);
+}
+
+TEST_F(ProductPrizesPicture, TheMissionsRowsShowTheirProductsModels) {
+    engine::Preferences::SetInt("Level", 4);
+    Screens().ShowDailyMissionsScreen();
+    _harness->Step(40);
+    engine::SceneObject* rows = Screens().Root(packages::screens::LunaVexScreensName::DailyMissions);
+    ASSERT_NE(rows, nullptr);
+    for (const char* row : {"Row_DayPrize", "Row_Mission1"}) {
+        engine::SceneObject* at = rows->FindChild(row);
+        ASSERT_NE(at, nullptr) << row;
+        engine::SceneObject* panel = at->FindDescendant("PrizePanel");
+        engine::SceneObject* picture = panel ? panel->FindDescendant("PrizePreview") : nullptr;
+        EXPECT_GT(Shows(picture, (std::string("missions-") + row).c_str()), ModelPixels(picture)) << row;
+    }
+}
+
+TEST_F(ProductPrizesPicture, TheChestRoomShowsItsPrizesModel) {
+    engine::Preferences::SetInt("ChestRoomKeys", 3);
+    Screens().ShowChestRoom();
+    _harness->Step(90);
+    engine::SceneObject* prize = Preview(packages::screens::LunaVexScreensName::ChestRoom, "PrizePoint");
+    EXPECT_GT(Shows(prize, "chest-room"), ModelPixels(prize));
+    // The first room ever gives its prize within three openings: that chest shows the model.
+    engine::SceneObject* room = Screens().Root(packages::screens::LunaVexScreensName::ChestRoom);
+    for (int chest = 0; chest < 3; ++chest) {
+        room->FindDescendant("Chest_" + std::to_string(chest))->GetComponent<engine::ui::Button>()->Press();
+    }
+    _harness->Step(90);
+    int winners = 0;
+    for (int chest = 0; chest < 3; ++chest) {
+        engine::SceneObject* content = room->FindDescendant("Chest_" + std::to_string(chest))->FindChild("Panel_Product");
+        engine::SceneObject* picture = content ? content->FindDescendant("PrizePreview") : nullptr;
+        if (picture == nullptr || !picture->ActiveInHierarchy()) continue;
+        ++winners;
+        EXPECT_GT(Shows(picture, "chest-room-opened"), ModelPixels(picture)) << "chest " << chest;
+    }
+    EXPECT_EQ(winners, 1);
+}
+
+TEST_F(ProductPrizesPicture, TheChestBoxShowsItsPrizesModel) {
+    Screens().ShowChestBox();
+    _harness->Step(90);
+    ASSERT_NE(engine::FindObjectOfType<packages::screens::rewards::ChestBoxScreen>()->Prize(), nullptr);
+    engine::SceneObject* prize = Preview(packages::screens::LunaVexScreensName::ChestBox, "PrizePoint");
+    EXPECT_GT(Shows(prize, "chest-box-product"), ModelPixels(prize));
 }
 
 }  // namespace

@@ -267,6 +267,38 @@ TEST(Tablets, ATabletCanvasIsScaledFromTheWideReferenceByHeight) {
     engine::Screen::SetDpi(dpi);
 }
 
+// The game's canvases, built as the game builds them, on screens of several shapes; without a dpi of
+// its own the screen counts as a phone's.
+TEST(Tablets, TheAuthoredCanvasesKeepThePhoneReferenceUnlessTheScreenIsALargeNearSquare) {
+    const struct {
+        int width, height;
+        float dpi;  // 0: none reported
+        bool tablet;
+    } cases[] = {
+        {540, 960, 0, false},     // the desktop window, under a display that reports nothing
+        {1200, 1400, 0, true},    // a large near-square window
+        {1200, 2600, 0, false},   // long and thin: a phone's shape at any size
+        {540, 960, 96, true},     // the same window measured on a desktop monitor: 11.5 inches
+        {1080, 1920, 440, false}, // a phone that reports its density
+    };
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.dpi));
+        engine::Screen::SetSize(c.width, c.height);
+        engine::Screen::SetDpi(c.dpi);
+        auto game = tests::LevelScreensGame();
+        for (const char* name : {"LunavexScreens", "DailyBonusScreen"}) {
+            const auto* canvas = game.Find(name)->GetComponent<engine::ui::Canvas>();
+            const engine::Vec2 reference = c.tablet ? engine::Vec2{2224, 1668} : engine::Vec2{1080, 1920};
+            EXPECT_EQ(canvas->referenceResolution.x, reference.x) << name;
+            EXPECT_EQ(canvas->referenceResolution.y, reference.y) << name;
+            EXPECT_EQ(canvas->matchWidthOrHeight, c.tablet ? 1.0f : 0.5f) << name;
+        }
+    }
+    engine::Screen::SetSize(width, height);
+    engine::Screen::SetDpi(0);
+}
+
 TEST(VipPrize, ThePrizeIsPutInFrontOnceHoweverOftenTheTextIsShown) {
     auto game = game::testing::Game::WithScene([](engine::Scene&) {
         engine::SceneObject& object = engine::CreateObject("Prize");

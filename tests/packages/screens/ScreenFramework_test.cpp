@@ -85,6 +85,21 @@ TEST_F(ScreensTest, ShowingAScreenWhoseHideIsPendingKeepsItUp) {
     EXPECT_TRUE(TestScreens::Showing(manager, "GameScreen"));
 }
 
+TEST_F(ScreensTest, AnOverlayShownWhileItsHideIsPendingStaysUp) {
+    manager.ShowStartScreen();
+    AfterHide();
+    manager.ShowGameScreen();  // the level starts: every other root, the pause screen's too, is hidden
+    harness.Step(3);
+    manager.ShowSettingsScreen();
+    harness.Step(3);
+    manager.ShowPauseScreen();
+    AfterHide();
+    EXPECT_TRUE(TestScreens::Showing(manager, "Settings"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "PauseScreen"));
+    EXPECT_TRUE(TestScreens::Showing(manager, "GameScreen"));
+    EXPECT_FALSE(TestScreens::Showing(manager, "StartScreen")) << "the other hides still run";
+}
+
 TEST_F(ScreensTest, HidingLeavesTheMainPresetAndPlaysTheHideAnimation) {
     engine::SceneObject& root = *manager.Root("StartScreen");
     engine::SceneObject& main = engine::ui::CreateUIObject("Main", &root);
