@@ -55,8 +55,15 @@ TEST(RidePlatform, CarriesTheHeroOverTheChasmAndLetsItOffOnTheFarSide) {
     auto game = RideGame();
     engine::SceneObject& car = *game.Find("Platform");
     auto& animator = *car.GetComponent<engine::Animator>();
+    // Something on the blade's layer dropping onto the deck rests there, but does not call the car.
+    engine::SceneObject& piece = tests::BoxAt("BladePiece", car.Position() + engine::Vec3{2, 1, 0}, {1, 0.3f, 0.5f});
+    piece.SetTag("Player");
+    piece.SetLayer(game::content::tuning::BladeLayer);
+    piece.AddComponent<engine::RigidBody>();
     game.Step(30);
+    EXPECT_NEAR(piece.Position().y, RideLayout::DeckTop + 0.15f, 0.05f) << "on the deck, through the hero's plate";
     EXPECT_TRUE(animator.IsInState("Waiting"));
+    engine::Destroy(piece);
     ASSERT_TRUE(BoardTheCar(game, car)) << "the hero drops off its blade onto the deck and rides";
     EXPECT_TRUE(Hero().GetComponent<engine::RigidBody>()->IsDynamic()) << "standing, off its blade";
     game.Step(1);

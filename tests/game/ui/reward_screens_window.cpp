@@ -1,6 +1,7 @@
 // The reward screens drawn in the real window, as a player sees them: the chest box before and after it
-// opens, the daily-bonus calendar, and the product prizes' models in the missions screen, the chest
-// room and the chest box. The pictures are kept in the temporary folder for a look.
+// opens, the daily-bonus calendar, the bonus-level offer with its settings, and the product prizes'
+// models in the missions screen, the chest room and the chest box. The pictures are kept in the
+// temporary folder for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +173,23 @@ TEST_F(RewardScreensPicture, TheCalendarShowsFiveDaysTheRewardAndTheClaim) {
     const Image calendar = Draw("daily-bonus");
     EXPECT_GT(Near(calendar, kGold, 0.2f, 0.8f, 0.12f, 0.22f), 1500) << "the title";
     EXPECT_GT(Near(calendar, kButton, 0.2f, 0.8f, 0.72f, 0.82f), 8000) << "the claim button";
+}
+
+TEST_F(RewardScreensPicture, TheBonusLevelOfferShowsItsPrizeAndOpensSettingsOverItself) {
+    Screens().ShowVipLevelScreen(1);
+    _harness->Step(60);
+    engine::SceneObject* offer = Screens().Root(packages::screens::LunaVexScreensName::VipLevel)->FindChild("Option1");
+    ASSERT_NE(offer, nullptr);
+    engine::SceneObject* prize = offer->FindDescendant("Prize");
+    const engine::Rect prizeArea = prize->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_GT(Shows(prize, "vip-offer"), static_cast<int>(0.4f * prizeArea.width * prizeArea.height)) << "the prize line";
+    const Image before = Draw("vip-offer");
+    offer->FindDescendant("Button_Settings")->GetComponent<engine::ui::Button>()->Press();
+    _harness->Step(40);
+    const Image after = Draw("vip-offer-settings");
+    engine::SceneObject* panel = Screens().Root(packages::screens::LunaVexScreensName::Settings)->FindChild("Panel");
+    const engine::Rect area = panel->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_GT(Differing(before, after, *panel), static_cast<int>(0.5f * area.width * area.height)) << "the settings panel drawn over the offer";
 }
 
 // The prizes that are products show their 3D models in their slots.
