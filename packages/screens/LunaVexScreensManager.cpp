@@ -128,6 +128,10 @@ int LunaVexScreensManager::Currency() {
 
 void LunaVexScreensManager::ShowWithHiding(engine::SceneObject* root) {
     if (root == nullptr) return;
+    // The chest room goes with any full screen shown after it, and its counter comes home.
+    if (const auto* global = _globalDiamondsObject.Get(); global && _chestRoomScreen && global->Parent() == _chestRoomScreen.Get()) {
+        LendGlobalDiamonds(nullptr);
+    }
     root->SetActive(true);
     HideAllScreens(true, root);
 }
@@ -140,6 +144,14 @@ void LunaVexScreensManager::Overlay(engine::SceneObject* root) {
 }
 
 void LunaVexScreensManager::Hide(engine::SceneObject* root) { HideAllScreens(false, root); }
+
+void LunaVexScreensManager::LendGlobalDiamonds(engine::SceneObject* root) {
+    engine::SceneObject* global = _globalDiamondsObject.Get();
+    engine::SceneObject* home = _reusableUI.Get();
+    if (global == nullptr || home == nullptr) return;
+    engine::SceneObject* to = root != nullptr ? root : home;
+    if (global->Parent() != to) global->SetParent(to, false);
+}
 
 void LunaVexScreensManager::FinishPendingHides(engine::SceneObject* keep) {
     // A hide cut short would leave its root up with its children gone; finish it instead.
@@ -189,11 +201,11 @@ void LunaVexScreensManager::HideStartScreen() { Hide(_startScreen.Get()); }
 void LunaVexScreensManager::ShowShopScreen() {
     Overlay(_shopScreen.Get());
     if (auto* analytics = _analitics.Get()) analytics->ShopOpened(Level(), Currency());
-    if (auto* global = _globalDiamondsObject.Get(); global && _shopScreen) global->SetParent(_shopScreen.Get(), false);
+    LendGlobalDiamonds(_shopScreen.Get());
 }
 
 void LunaVexScreensManager::HideShopScreen() {
-    if (auto* global = _globalDiamondsObject.Get(); global && _reusableUI) global->SetParent(_reusableUI.Get(), false);
+    LendGlobalDiamonds(nullptr);
     Hide(_shopScreen.Get());
     if (auto* analytics = _analitics.Get()) analytics->ShopClosed(Currency());
 }
@@ -201,8 +213,13 @@ void LunaVexScreensManager::HideShopScreen() {
 void LunaVexScreensManager::ShowChestRoom() {
     if (auto* analytics = _analitics.Get()) analytics->ChestRoomShown(Level());
     ShowWithHiding(_chestRoomScreen.Get());
+    // The room covers the screen: the chests' diamonds fly to the counter, which shows above it.
+    LendGlobalDiamonds(_chestRoomScreen.Get());
 }
-void LunaVexScreensManager::HideChestRoom() { Hide(_chestRoomScreen.Get()); }
+void LunaVexScreensManager::HideChestRoom() {
+    LendGlobalDiamonds(nullptr);
+    Hide(_chestRoomScreen.Get());
+}
 
 void LunaVexScreensManager::AddChestRoomKey() {
     if (auto* panel = engine::FindObjectOfType<rewards::KeysPanel>()) {

@@ -104,6 +104,8 @@ private:
     void ShowWithHiding(engine::SceneObject* root);
     void Overlay(engine::SceneObject* root);
     void Hide(engine::SceneObject* root);
+    // Moves the global diamond counter's panel under root, or back to the reusable elements (null).
+    void LendGlobalDiamonds(engine::SceneObject* root);
     void FinishPendingHides(engine::SceneObject* keep);
     void ContinueIfUnauthored(engine::SceneObject* root, bool nextLevel);
     int Level();

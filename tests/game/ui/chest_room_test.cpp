@@ -9,6 +9,7 @@
 #include "game/content/ShopCatalogue.h"
 #include "game/content/ShopModels.h"
 #include "packages/screens/LunaVexScreensName.h"
+#include "packages/screens/currency/DynamicChangeableNumber.h"
 #include "packages/screens/rewards/ChestRoom.h"
 #include "packages/screens/rewards/KeysPanel.h"
 #include "packages/screens/rewards/SmallChest.h"
@@ -87,6 +88,29 @@ TEST(ChestRoom, TheFirstRoomGivesTheFirstFixedPrizeWithinThreeOpeningsAndPaysThe
     EXPECT_TRUE(room.Shows("NoKeysPreset"));
     EXPECT_FALSE(room.Shows("AdsPlayImage")) << "no ad can play: no chest offers one";
     EXPECT_FALSE(room.ChestButton(0).IsInteractable());
+}
+
+// The room covers the whole screen: the counter the chests' diamonds fly to is drawn above it while it
+// shows, and goes back among the shared elements with the next screen.
+TEST(ChestRoom, TheDiamondCounterShowsAboveTheRoom) {
+    Room room(3);
+    const engine::SceneObject* counter = engine::FindWithTag(packages::screens::DynamicChangeableNumber::GlobalTag, true);
+    ASSERT_NE(counter, nullptr);
+    const engine::SceneObject* root = tests::ScreensOf(room.game).Root(kRoom);
+    // The room's child that holds the counter, if any.
+    const auto holder = [&]() -> const engine::SceneObject* {
+        for (const engine::SceneObject* at = counter; at != nullptr; at = at->Parent()) {
+            if (at->Parent() == root) return at;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(holder(), nullptr);
+    EXPECT_EQ(holder(), &root->Child(root->ChildCount() - 1)) << "drawn above the room's background";
+    EXPECT_TRUE(counter->ActiveInHierarchy());
+    tests::ScreensOf(room.game).ShowStartScreen();
+    room.game.Step(2);
+    EXPECT_EQ(holder(), nullptr);
+    EXPECT_TRUE(counter->ActiveInHierarchy()) << "the start screen shows it";
 }
 
 TEST(ChestRoom, WithoutKeysAnAdOpensAChestOrRefillsTheKeys) {
