@@ -114,10 +114,11 @@ void PhysicsState::BeforeStep(float dt) {
 
 void PhysicsState::BeforeIntegrate() {
     for (auto& e : bodies) {
-        RigidBody* body = e->body.Get();
-        if (!body || !e->inWorld || body->IsKinematic()) continue;
+        // Sleeping bodies (most of a level's) are passed over before their components are read.
         btRigidBody* rb = e->Rigid();
-        if (!rb->isActive()) continue;
+        if (!e->inWorld || !rb->isActive()) continue;
+        RigidBody* body = e->body.Get();
+        if (!body || body->IsKinematic()) continue;
         btVector3 w = rb->getAngularVelocity() * rb->getAngularFactor();
         const float cap = body->MaxAngularVelocity();
         const float speed = w.length();
@@ -129,10 +130,10 @@ void PhysicsState::BeforeIntegrate() {
 
 void PhysicsState::WriteBack() {
     for (auto& e : bodies) {
-        RigidBody* body = e->body.Get();
-        if (!body || !e->inWorld || body->IsKinematic()) continue;
         btRigidBody* rb = e->Rigid();
-        if (!rb->isActive()) continue;
+        if (!e->inWorld || !rb->isActive()) continue;
+        RigidBody* body = e->body.Get();
+        if (!body || body->IsKinematic()) continue;
         const btTransform pose = rb->getCenterOfMassTransform() * e->comOffset.inverse();
         SceneObject& o = body->Object();
         o.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));

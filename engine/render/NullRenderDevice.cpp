@@ -29,17 +29,29 @@ void NullRenderDevice::RenderScene(const RenderFrame& frame) {
 
     // Records are overwritten in place, so a steady scene records without allocating.
     _current.objects.resize(frame.meshes.size());
+    // Draws come grouped by material: its colours are looked up once per run of draws sharing it.
+    const Material* colouredBy = nullptr;
+    bool coloured = false;
+    Color color, colorTint, rimColor, emissionColor;
     for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshDraw& d = frame.meshes[i];
         DrawnObject& o = _current.objects[i];
+        if (!coloured || d.material != colouredBy) {
+            colouredBy = d.material;
+            coloured = true;
+            color = d.material ? d.material->GetColor("_Color") : Color::White();
+            colorTint = d.material ? d.material->GetColor("_ColorTint") : Color::Black();
+            rimColor = d.material ? d.material->GetColor("_RimColor") : Color::Black();
+            emissionColor = d.material ? d.material->GetColor("_EmissionColor") : Color::Black();
+        }
         o.object = d.object ? d.object->Name() : std::string_view();
         o.mesh = d.sprite ? std::string_view("Sprite") : std::string_view(d.mesh->Name());
         o.material = d.material ? std::string_view(d.material->Name()) : std::string_view();
         o.shader = d.material ? d.material->Shader() : ShaderKind::Lit;
-        o.color = d.material ? d.material->GetColor("_Color") : Color::White();
-        o.colorTint = d.material ? d.material->GetColor("_ColorTint") : Color::Black();
-        o.rimColor = d.material ? d.material->GetColor("_RimColor") : Color::Black();
-        o.emissionColor = d.material ? d.material->GetColor("_EmissionColor") : Color::Black();
+        o.color = color;
+        o.colorTint = colorTint;
+        o.rimColor = rimColor;
+        o.emissionColor = emissionColor;
         o.tint = d.tint;
         o.position = d.model.GetTranslation();
         o.layer = d.layer;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -179,13 +180,78 @@ void RenderSystem::GatherMeshes() {
         d.depth = (d.model.GetTranslation() - eye).SqrLength();
         _frame.meshes.push_back(d);
     }
-    // Opaque meshes grouped by material and mesh so devices can batch them, each batch front to back
-    // so hidden fragments fail the depth test before they are shaded; sprites after, in sorting order.
-    std::sort(_frame.meshes.begin(), _frame.meshes.end(), [](const MeshDraw& a, const MeshDraw& b) {
-        if (a.sprite != b.sprite) return !a.sprite;
-        if (a.sprite) return std::tie(a.order, a.sequence) < std::tie(b.order, b.sequence);
-        return std::make_tuple(a.material, a.mesh, a.depth, a.sequence) < std::make_tuple(b.material, b.mesh, b.depth, b.sequence);
+    SortMeshes();
+}
+
+namespace {
+
+// A non-negative float's bits, ordered as the float is.
+std::uint32_t DepthBits(float depth) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &depth, sizeof bits);
+    return depth > 0 ? bits : 0;
+}
+
+}  // namespace
+
+std::uint32_t RenderSystem::GroupOf(const Material* material, const Mesh* mesh) {
+    const std::size_t mask = _groupSlots.size() - 1;
+    const auto hash = reinterpret_cast<std::uintptr_t>(material) * 0x9E3779B97F4A7C15ull ^
+                      reinterpret_cast<std::uintptr_t>(mesh) * 0xC2B2AE3D27D4EB4Full;
+    for (std::size_t slot = (hash >> 17) & mask;; slot = (slot + 1) & mask) {
+        const std::uint32_t held = _groupSlots[slot];  // group index + 1; 0 is free
+        if (held == 0) {
+            const auto index = static_cast<std::uint32_t>(_meshGroups.size());
+            _meshGroups.push_back({material, mesh, index});
+            _groupSlots[slot] = index + 1;
+            return index;
+        }
+        const MeshGroup& g = _meshGroups[held - 1];
+        if (g.material == material && g.mesh == mesh) return held - 1;
+    }
+}
+
+// Opaque meshes grouped by material and mesh so devices can batch them, each batch front to back so
+// hidden fragments fail the depth test before they are shaded; sprites after, in sorting order.
+void RenderSystem::SortMeshes() {
+    // The (material, mesh) groups, ranked as the pair of addresses orders them. An open-addressed
+    // table of at least twice as many slots as draws finds a draw's group in constant time, also when
+    // every cube has a material of its own.
+    _meshGroups.clear();
+    _meshOrder.clear();
+    std::size_t slots = 16;
+    while (slots < 2 * _frame.meshes.size()) slots *= 2;
+    _groupSlots.assign(slots, 0);
+    std::uint32_t lastGroup = 0;
+    for (std::size_t i = 0; i < _frame.meshes.size(); ++i) {
+        const MeshDraw& d = _frame.meshes[i];
+        MeshOrder o{0, static_cast<std::uint32_t>(d.sequence), static_cast<std::uint32_t>(i)};
+        if (d.sprite) {
+            // Above every opaque key: the top bit, then the sorting order with its sign flipped.
+            o.key = (std::uint64_t{1} << 63) | (std::uint64_t{static_cast<std::uint32_t>(d.order) ^ 0x80000000u} << 31);
+        } else {
+            const bool same = lastGroup < _meshGroups.size() && _meshGroups[lastGroup].material == d.material &&
+                              _meshGroups[lastGroup].mesh == d.mesh;
+            if (!same) lastGroup = GroupOf(d.material, d.mesh);
+            o.key = (std::uint64_t{lastGroup} << 32) | DepthBits(d.depth);
+        }
+        _meshOrder.push_back(o);
+    }
+    std::sort(_meshGroups.begin(), _meshGroups.end(), [](const MeshGroup& a, const MeshGroup& b) {
+        return std::tie(a.material, a.mesh) < std::tie(b.material, b.mesh);
     });
+    _groupRank.resize(_meshGroups.size());
+    for (std::size_t rank = 0; rank < _meshGroups.size(); ++rank) _groupRank[_meshGroups[rank].index] = static_cast<std::uint32_t>(rank);
+    for (MeshOrder& o : _meshOrder) {
+        if (o.key >> 63) continue;
+        o.key = (std::uint64_t{_groupRank[o.key >> 32]} << 32) | (o.key & 0xffffffffu);
+    }
+    std::sort(_meshOrder.begin(), _meshOrder.end(), [](const MeshOrder& a, const MeshOrder& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    });
+    _sortedMeshes.clear();
+    for (const MeshOrder& o : _meshOrder) _sortedMeshes.push_back(_frame.meshes[o.draw]);
+    std::swap(_frame.meshes, _sortedMeshes);
 }
 
 void RenderSystem::GatherEffects() {

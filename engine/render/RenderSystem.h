@@ -1,6 +1,7 @@
 #pragma once
 // The rendering service of a world: simulates particles and trails after the late updates,
 // gathers what the enabled cameras see and hands it to the device, then draws the overlay.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,11 +38,33 @@ private:
     void Gather();
     void GatherCameras();
     void GatherMeshes();
+    void SortMeshes();
+    std::uint32_t GroupOf(const Material* material, const Mesh* mesh);  // found or added
     void GatherEffects();
     void TakeScreenshot();
 
+    // A draw's place in the order, packed so sorting thousands of cubes compares two numbers and
+    // moves little memory: opaque draws by (material, mesh) group then depth, sprites after by order;
+    // the gathering sequence breaks ties.
+    struct MeshOrder {
+        std::uint64_t key = 0;
+        std::uint32_t sequence = 0;
+        std::uint32_t draw = 0;
+    };
+    struct MeshGroup {
+        const Material* material = nullptr;
+        const Mesh* mesh = nullptr;
+        std::uint32_t index = 0;  // place of first sight; then its rank once the groups are sorted
+    };
+
     std::unique_ptr<RenderDevice> _device;
     RenderFrame _frame;
+    // Kept between frames, so steady state allocates nothing.
+    std::vector<MeshOrder> _meshOrder;
+    std::vector<MeshGroup> _meshGroups;
+    std::vector<std::uint32_t> _groupSlots;
+    std::vector<std::uint32_t> _groupRank;
+    std::vector<MeshDraw> _sortedMeshes;
     std::vector<Camera*> _cameraScratch;
     std::vector<Vec3> _pointScratch;
     std::string _screenshotPath;

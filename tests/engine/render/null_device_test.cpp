@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -96,6 +100,38 @@ TEST_F(NullDeviceTest, SpritesAreDrawnAfterMeshesInSortingOrderWithTheirColour) 
     EXPECT_EQ(f.objects[2].object, "Back");
     EXPECT_EQ(f.objects[2].mesh, "Sprite");
     EXPECT_EQ(f.objects[2].tint, Color::Green());
+}
+
+TEST_F(NullDeviceTest, MeshesAreGroupedByMaterialAndMeshThenDrawnFrontToBack) {
+    // Three shared materials, some blocks with a material of their own, two meshes, repeated depths.
+    std::vector<MaterialPtr> shared;
+    for (int m = 0; m < 3; ++m) shared.push_back(MakeMaterial(Cat("Shared", m), ShaderKind::Lit, {0.1f * static_cast<float>(m + 1), 0, 0, 1}));
+    std::vector<MaterialPtr> own;
+    for (int i = 0; i < 40; ++i) {
+        MaterialPtr material = shared[static_cast<std::size_t>(i % 3)];
+        if (i % 4 == 3) {
+            own.push_back(MakeMaterial(Cat("Own", i), ShaderKind::Lit, {0, 0.02f * static_cast<float>(i), 0, 1}));
+            material = own.back();
+        }
+        auto& o = CreateObject(Cat("Block", i));
+        o.SetPosition({0, 0, static_cast<float>((i * 7) % 11)});
+        o.AddComponent<MeshRenderer>(i % 5 == 0 ? PrimitiveType::Sphere : PrimitiveType::Cube, material);
+    }
+    const FrameRecord& f = world.Frame();
+    const std::vector<MeshDraw>& drawn = world.render->LastFrame().meshes;
+    ASSERT_EQ(drawn.size(), 40u);
+
+    std::vector<MeshDraw> expected = drawn;
+    std::sort(expected.begin(), expected.end(), [](const MeshDraw& a, const MeshDraw& b) {
+        return std::make_tuple(a.material, a.mesh, a.depth, a.sequence) < std::make_tuple(b.material, b.mesh, b.depth, b.sequence);
+    });
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].object, expected[i].object) << "place " << i;
+        // Each record carries its own material's colour, also where the material changes between draws.
+        ASSERT_NE(drawn[i].material, nullptr);
+        EXPECT_EQ(f.objects[i].color, drawn[i].material->GetColor("_Color")) << "place " << i;
+        EXPECT_EQ(f.objects[i].material, drawn[i].material->Name());
+    }
 }
 
 TEST_F(NullDeviceTest, OverlayQuadsAndTextsBelongToTheFrameTheyWereSubmittedIn) {
