@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SystemLanguage.h"
 #include "engine/ui/Text.h"
+#include "game/content/ScreenScene.h"
 #include "game/content/ShopCatalogue.h"
 #include "packages/screens/LunaVexScreensManager.h"
 #include "packages/screens/layout/ScreenLayout.h"
@@ -82,6 +83,26 @@ TEST(ScreensFit, EveryScreenFitsItsTextsInEveryLanguage) {
             for (const std::string& fault : Faults(*root, shown)) ADD_FAILURE() << fault;
             EXPECT_GE(shown, 2) << "the screen shows its texts";
         }
+    }
+    engine::SetLanguageOverride("");
+}
+
+TEST(ScreensFit, TheLoadingAndConsentScreensFitTheirTextsInEveryLanguage) {
+    for (const char* language : {"English", "Russian", "Spanish", "German", "French", "Italian", "Portuguese",
+                                 "ChineseSimplified", "Japanese", "Korean", "Thai"}) {
+        SCOPED_TRACE(language);
+        engine::SetLanguageOverride(language);
+        auto game = game::testing::Game::WithScene([](engine::Scene&) {
+            game::content::RegisterScreenLayoutTypes();
+            packages::screens::ScreenLayout::BuildScene("loading");
+        });
+        game.Step(2);
+        // The consent screen over the loading bar, as a first start shows them.
+        engine::Find("LoadingCanvas/GDPR", true)->SetActive(true);
+        game.Step(40);
+        int shown = 0;
+        for (const std::string& fault : Faults(*engine::Find("LoadingCanvas"), shown)) ADD_FAILURE() << fault;
+        EXPECT_GE(shown, 4);
     }
     engine::SetLanguageOverride("");
 }
