@@ -128,8 +128,9 @@ int LunaVexScreensManager::Currency() {
 
 void LunaVexScreensManager::ShowWithHiding(engine::SceneObject* root) {
     if (root == nullptr) return;
-    // The chest room goes with any full screen shown after it, and its counter comes home.
-    if (const auto* global = _globalDiamondsObject.Get(); global && _chestRoomScreen && global->Parent() == _chestRoomScreen.Get()) {
+    // The screen that borrowed the counter (the shop, the chest room) goes with any full screen shown after
+    // it, and the counter comes home, or it would hide with its borrower.
+    if (const auto* global = _globalDiamondsObject.Get(); global && global->Parent() != _reusableUI.Get() && global->Parent() != root) {
         LendGlobalDiamonds(nullptr);
     }
     root->SetActive(true);

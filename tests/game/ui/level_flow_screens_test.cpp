@@ -16,6 +16,7 @@
 #include "game/ui/ILevelMap.h"
 #include "packages/screens/LunaVexScreensName.h"
 #include "packages/screens/TimeScalePause.h"
+#include "packages/screens/currency/DynamicChangeableNumber.h"
 #include "packages/screens/final/ChoosingFinalScreenMono.h"
 #include "tests/game/ui/LevelScreensScene.h"
 
@@ -284,4 +285,30 @@ TEST(RateUsScreen, ShownOnTheAuthoredLayoutItsNotNowClosesIt) {
     tests::ButtonOf(game, LunaVexScreensName::RateUs, "Button_NotNow").Press();
     game.Step(Seconds(0.5f));
     EXPECT_FALSE(tests::ScreensOf(game).Root(LunaVexScreensName::RateUs)->ActiveInHierarchy());
+}
+
+// The shop borrows the diamond counter; a full screen shown over it (the daily missions popping up on the
+// start screen) hides the shop, and the counter must come home rather than hide with it.
+TEST(ScreensManager, AFullScreenOverTheShopBringsTheCounterHome) {
+    game::testing::Game game = tests::LevelScreensGame();
+    game.Step(2);
+    auto& screens = tests::ScreensOf(game);
+    screens.ShowStartScreen();
+    game.Step(2);
+    const engine::SceneObject* counter = engine::FindWithTag(packages::screens::DynamicChangeableNumber::GlobalTag, true);
+    ASSERT_NE(counter, nullptr);
+    const auto under = [&](const char* root) {
+        for (const engine::SceneObject* at = counter; at != nullptr; at = at->Parent()) {
+            if (at == screens.Root(root)) return true;
+        }
+        return false;
+    };
+    screens.ShowShopScreen();
+    game.Step(Seconds(0.5f));
+    ASSERT_TRUE(under(LunaVexScreensName::Shop));
+    screens.ShowDailyMissionsScreen();
+    game.Step(Seconds(0.5f));
+    EXPECT_FALSE(under(LunaVexScreensName::Shop));
+    EXPECT_FALSE(screens.Root(LunaVexScreensName::Shop)->ActiveInHierarchy());
+    EXPECT_TRUE(counter->ActiveInHierarchy()) << "the counter shows over the missions";
 }
