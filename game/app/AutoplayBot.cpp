@@ -35,15 +35,16 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 // How far the hero keeps from fail boxes, per try; when nothing is safe at that distance, none is kept.
 // A hero dropping next to spikes is caught by them up to about two units away.
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
-constexpr int kStillFramesNeeded = 12;
+// Waits are in seconds of play, not frames: a slow device shows fewer, longer frames of the same play.
+constexpr double kStillSecondsNeeded = 0.2;
 // A player looks at the start screen a moment before the first hold, long enough for a pop-up that the
 // level start brings (daily bonus, missions, bonus-level offer: about a second in) to come up; a level
 // already started gets none.
-constexpr int kStartScreenFrames = 80;
-constexpr int kMarkerFramesNeeded = 90;
+constexpr double kStartScreenSeconds = 1.35;
+constexpr double kMarkerSecondsNeeded = 1.5;
 constexpr float kTrembleRadius = 0.3f;
-constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
-constexpr float kStillDistance = 0.005f;  // per frame
+constexpr double kStallSeconds = 0.34;  // a blade that has not grown for this long has met a ceiling
+constexpr float kStillSpeed = 0.3f;      // units per second
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
 constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin the planner checks
 
@@ -273,6 +274,7 @@ void AutoplayBot::OnEndFrame() {
         BeginTry();
     }
     ++_levelFrames;
+    _levelSeconds += engine::World::Require().Clock().deltaTime;
     if (PassScreens()) return;
     if (!_screens) {
         const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
@@ -363,10 +365,11 @@ bool AutoplayBot::PlayRewards() {
 void AutoplayBot::BeginTry() {
     ++_tries;
     _levelFrames = 0;
+    _levelSeconds = 0;
     _tryStart = engine::World::Require().Clock().time;
     _phase = Phase::WaitReady;
-    _stillFrames = 0;
-    _markerFrames = 0;
+    _stillSeconds = 0;
+    _markerSeconds = -1;
     _handleSeen = false;
     _aimForce = 0;
     if (_pointerDown) Up();
@@ -392,19 +395,26 @@ bool AutoplayBot::HeroReady() {
     const engine::SceneObject* hero = _hero.Get();
     if (hero == nullptr) return false;
     const engine::Vec3 position = hero->Position();
-    _stillFrames = engine::Distance(position, _lastHero) < kStillDistance ? _stillFrames + 1 : 0;
-    const engine::SceneObject* shown = _marker.Get();
-    _markerFrames = shown != nullptr && shown->ActiveInHierarchy() ? _markerFrames + 1 : 0;
+    const float dt = engine::World::Require().Clock().deltaTime;
+    if (dt > 0) {
+        const bool still = engine::Distance(position, _lastHero) < kStillSpeed * dt;
+        _stillSeconds = still ? _stillSeconds + dt : 0;
+    }
+    const engine::SceneObject* marker = _marker.Get();
+    const bool shown = marker != nullptr && marker->ActiveInHierarchy();
     // Trembling stays on one spot; a hero carried away by a moving floor is not ready yet.
-    if (_markerFrames <= 1 || engine::Distance(position, _markerSpot) > kTrembleRadius) {
+    if (!shown) {
+        _markerSeconds = -1;
+    } else if (_markerSeconds < 0 || engine::Distance(position, _markerSpot) > kTrembleRadius) {
         _markerSpot = position;
-        if (_markerFrames > 1) _markerFrames = 1;
+        _markerSeconds = 0;
+    } else {
+        _markerSeconds += dt;
     }
     _lastHero = position;
-    const engine::SceneObject* marker = _marker.Get();
     // A hero that keeps trembling on its spot is ready too once the marker has shown for a while.
-    const bool settled = _stillFrames >= kStillFramesNeeded || _markerFrames >= kMarkerFramesNeeded;
-    return settled && marker != nullptr && marker->ActiveInHierarchy();
+    const bool settled = _stillSeconds >= kStillSecondsNeeded || _markerSeconds >= kMarkerSecondsNeeded;
+    return settled && shown;
 }
 
 float AutoplayBot::BladeLength() const {
@@ -441,7 +451,7 @@ void AutoplayBot::Play() {
     switch (_phase) {
         case Phase::WaitReady:
         case Phase::Falling:
-            if (!HeroReady() || _levelFrames < kStartScreenFrames) return;
+            if (!HeroReady() || _levelSeconds < kStartScreenSeconds) return;
             {
                 // The hero's origin is just above its feet, which stand on the floor.
                 const engine::Vec3 hero = _hero->Position();
@@ -458,10 +468,11 @@ void AutoplayBot::Play() {
             _phase = Phase::Holding;
             return;
         case Phase::Holding: {
-            if (HoldDone(_targetLong - 0.5f)) {
+            // Aimed a third of a unit long: on average the blade then lands on the planned length or just past it.
+            if (HoldDone(_targetLong + 1.0f / 3.0f)) {
                 Up();
-                _stillFrames = 0;
-                _markerFrames = 0;
+                _stillSeconds = 0;
+                _markerSeconds = -1;
                 _phase = Phase::Falling;
             }
             return;
@@ -474,16 +485,33 @@ void AutoplayBot::Play() {
 
 void AutoplayBot::StartHold() {
     _lastLong = BladeLength();
-    _stallFrames = 0;
+    _holdStartLong = _lastLong;
+    _bladeRestarted = false;
+    _growthStart = -1;
+    _stallSeconds = 0;
     Down(PlayPoint());
 }
 
 bool AutoplayBot::HoldDone(float target) {
-    // A blade that stops growing has met a ceiling: let it fall as it is.
     const float length = BladeLength();
-    _stallFrames = length > _lastLong ? 0 : _stallFrames + 1;
+    const float dt = engine::World::Require().Clock().deltaTime;
+    const double now = engine::World::Require().Clock().time;
+    // Until the press has started the new blade, the shaft still shows the last one's length.
+    if (!_bladeRestarted && length != _holdStartLong) {
+        _bladeRestarted = true;
+        _growthStart = now;
+        _growthStartLong = length;
+    }
+    // A blade that stops growing has met a ceiling: let it fall as it is.
+    _stallSeconds = length > _lastLong ? 0 : _stallSeconds + dt;
     _lastLong = length;
-    return length >= target || _stallFrames > kStallFrames;
+    if (_stallSeconds > kStallSeconds) return true;
+    if (!_bladeRestarted) return false;
+    // The release takes effect a frame later, and the blade grows on meanwhile: a player lets go that much
+    // early, judging by how fast it has been growing.
+    const double grown = now - _growthStart;
+    const float rate = grown > 0 ? static_cast<float>((length - _growthStartLong) / grown) : 0;
+    return length + rate * dt >= target;
 }
 
 void AutoplayBot::PlayFinish() {
