@@ -35,13 +35,13 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 // How far the hero keeps from fail boxes, per try; when nothing is safe at that distance, none is kept.
 // A hero dropping next to spikes is caught by them up to about two units away.
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
-// Waits are in seconds of play, not frames: a slow device shows fewer, longer frames of the same play.
-constexpr double kStillSecondsNeeded = 0.2;
+// Waits are in seconds as a player counts them, not frames: a slow device shows fewer, longer frames.
+constexpr double kStillSecondsNeeded = 0.199;
 // A player looks at the start screen a moment before the first hold, long enough for a pop-up that the
 // level start brings (daily bonus, missions, bonus-level offer: about a second in) to come up; a level
 // already started gets none.
-constexpr double kStartScreenSeconds = 1.35;
-constexpr double kMarkerSecondsNeeded = 1.5;
+constexpr double kStartScreenSeconds = 1.33;
+constexpr double kMarkerSecondsNeeded = 1.499;
 constexpr float kTrembleRadius = 0.3f;
 constexpr double kStallSeconds = 0.34;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillSpeed = 0.3f;      // units per second
@@ -274,7 +274,7 @@ void AutoplayBot::OnEndFrame() {
         BeginTry();
     }
     ++_levelFrames;
-    _levelSeconds += engine::World::Require().Clock().deltaTime;
+    _levelSeconds += engine::World::Require().Clock().unscaledDeltaTime;
     if (PassScreens()) return;
     if (!_screens) {
         const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
@@ -395,7 +395,7 @@ bool AutoplayBot::HeroReady() {
     const engine::SceneObject* hero = _hero.Get();
     if (hero == nullptr) return false;
     const engine::Vec3 position = hero->Position();
-    const float dt = engine::World::Require().Clock().deltaTime;
+    const float dt = engine::World::Require().Clock().unscaledDeltaTime;
     if (dt > 0) {
         const bool still = engine::Distance(position, _lastHero) < kStillSpeed * dt;
         _stillSeconds = still ? _stillSeconds + dt : 0;
@@ -485,8 +485,6 @@ void AutoplayBot::Play() {
 
 void AutoplayBot::StartHold() {
     _lastLong = BladeLength();
-    _holdStartLong = _lastLong;
-    _bladeRestarted = false;
     _growthStart = -1;
     _stallSeconds = 0;
     Down(PlayPoint());
@@ -494,11 +492,9 @@ void AutoplayBot::StartHold() {
 
 bool AutoplayBot::HoldDone(float target) {
     const float length = BladeLength();
-    const float dt = engine::World::Require().Clock().deltaTime;
-    const double now = engine::World::Require().Clock().time;
-    // Until the press has started the new blade, the shaft still shows the last one's length.
-    if (!_bladeRestarted && length != _holdStartLong) {
-        _bladeRestarted = true;
+    const float dt = engine::World::Require().Clock().unscaledDeltaTime;
+    const double now = engine::World::Require().Clock().unscaledTime;
+    if (_growthStart < 0) {
         _growthStart = now;
         _growthStartLong = length;
     }
@@ -506,7 +502,6 @@ bool AutoplayBot::HoldDone(float target) {
     _stallSeconds = length > _lastLong ? 0 : _stallSeconds + dt;
     _lastLong = length;
     if (_stallSeconds > kStallSeconds) return true;
-    if (!_bladeRestarted) return false;
     // The release takes effect a frame later, and the blade grows on meanwhile: a player lets go that much
     // early, judging by how fast it has been growing.
     const double grown = now - _growthStart;

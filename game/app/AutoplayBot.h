@@ -122,8 +122,6 @@ private:
     double _markerSeconds = -1;  // below zero while the marker is hidden
     double _stallSeconds = 0;
     float _lastLong = 0;
-    float _holdStartLong = 0;
-    bool _bladeRestarted = false;
     double _growthStart = -1;
     float _growthStartLong = 0;
     float _targetLong = 0;
