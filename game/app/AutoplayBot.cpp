@@ -494,7 +494,8 @@ bool AutoplayBot::HoldDone(float target) {
     const float length = BladeLength();
     const float dt = engine::World::Require().Clock().unscaledDeltaTime;
     const double now = engine::World::Require().Clock().unscaledTime;
-    if (_growthStart < 0) {
+    // The press restarts the shaft from nothing: the rate is measured from the last restart seen.
+    if (_growthStart < 0 || length < _lastLong) {
         _growthStart = now;
         _growthStartLong = length;
     }
