@@ -62,10 +62,14 @@ inline BlockSize ScaledBlock(int cubes, int columns, int rows) {
     return {std::max(1, static_cast<int>(std::lround(columns * scale))), std::max(1, static_cast<int>(std::lround(rows * scale)))};
 }
 
-// The cost measured at each size, for the slope printed after the run.
+// The cost measured at each size, for the slope printed after the run: the least of the runs at that
+// size, since other programs on the machine only ever add to a run's cost.
 class SizeCosts {
 public:
-    void Record(int size, double cost) { _costs[size] = cost; }
+    void Record(int size, double cost) {
+        const auto [it, fresh] = _costs.try_emplace(size, cost);
+        if (!fresh) it->second = std::min(it->second, cost);
+    }
 
     void PrintSlope(const char* what) const {
         if (_costs.size() < 2) return;
@@ -73,7 +77,7 @@ public:
         const auto& [n2, c2] = *_costs.rbegin();
         if (c1 <= 0 || c2 <= 0) return;
         const double slope = std::log(c2 / c1) / std::log(static_cast<double>(n2) / n1);
-        std::printf("%s: %.2f ms of CPU at %d cubes, %.2f ms at %d cubes: cost grows with the cube count to the power %.2f\n",
+        std::printf("%s (least of the runs): %.2f ms of CPU at %d cubes, %.2f ms at %d cubes: cost grows with the cube count to the power %.2f\n",
                     what, c1, n1, c2, n2, slope);
     }
 

@@ -1,6 +1,7 @@
 // Frame cost of the character shop on the exclusive shelf: fifteen card previews and the turning hero,
 // each drawn by its own camera into a texture, on the GL ES device in a window (Xvfb in CI). Median and
-// 99th percentile against the 16.7 ms frame budget.
+// 99th percentile against the 16.7 ms frame budget. For scale, the same game on the start screen with
+// the shop closed: the level drawn behind the interface, which the shop's frame also pays for.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +16,7 @@
 
 namespace {
 
-void BM_CharacterShopExclusiveShelf(benchmark::State& state) {
+void MeasureFrames(benchmark::State& state, bool shopOpen) {
     std::string error;
     auto window = engine::SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false, .visible = true}, error);
     if (!window) {
@@ -33,9 +34,9 @@ void BM_CharacterShopExclusiveShelf(benchmark::State& state) {
             for (int id = 401; id <= 415; ++id) engine::Preferences::SetInt("store-exclusive-skin" + std::to_string(id) + "Bought", 1);
         },
         std::move(device));
-    game.OpenShop();
+    if (shopOpen) game.OpenShop();
     game.harness.Step(60);
-    auto* rotate = engine::FindObjectOfType<packages::character_shop::CharacterShopRotate>();
+    auto* rotate = shopOpen ? engine::FindObjectOfType<packages::character_shop::CharacterShopRotate>() : nullptr;
     engine::ui::PointerEventData drag;
     drag.delta = {8, 0};
     std::vector<double> frameMs;
@@ -49,7 +50,12 @@ void BM_CharacterShopExclusiveShelf(benchmark::State& state) {
     }
     bench::ReportFrameTimes(state, frameMs);
 }
+
+void BM_CharacterShopExclusiveShelf(benchmark::State& state) { MeasureFrames(state, true); }
 BENCHMARK(BM_CharacterShopExclusiveShelf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_StartScreenShopClosed(benchmark::State& state) { MeasureFrames(state, false); }
+BENCHMARK(BM_StartScreenShopClosed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
 

@@ -81,11 +81,11 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
     const bench::BlockSize block = bench::ScaledBlock(static_cast<int>(state.range(0)), kColumns, kRows);
     const int cubes = block.Cubes();
     std::vector<double> frameMs;
-    double cpuMs = 0;
     int cut = 0;
     long cutSteps = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        double runCpuMs = 0;
         auto scene = std::make_unique<SweepScene>(block);
         const auto* progress = engine::FindObjectOfType<game::level::CuttingLevelProgress>();
         state.ResumeTiming();
@@ -96,9 +96,10 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
             scene->pivot->SetLocalEulerAngles({0, 0, angle});
             scene->harness.Step(1);
             frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            cpuMs += bench::ThreadCpuMs() - cpuStart;
+            runCpuMs += bench::ThreadCpuMs() - cpuStart;
             if (progress) cutSteps += progress->CurrentCubes();
         }
+        g_costs.Record(cubes, runCpuMs);
         state.PauseTiming();
         if (progress) cut = progress->CurrentCubes();
         scene.reset();
@@ -109,7 +110,6 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
     double total = 0;
     for (const double ms : frameMs) total += ms;
     const double sweep = total / static_cast<double>(state.iterations());
-    g_costs.Record(cubes, cpuMs / static_cast<double>(state.iterations()));
     state.counters["cut_steps"] = static_cast<double>(cutSteps) / static_cast<double>(state.iterations());
     std::printf("blade sweep through %d cubes (%d x %d): %.1f ms in all, median %.2f ms (%.0f%% of the 16.7 ms frame), p99 %.2f ms (%.0f%%), "
                 "%d cubes cut, %ld cut-steps\n",
@@ -122,5 +122,5 @@ void BM_BladeSweepsThroughCubes(benchmark::State& state) {
 int main(int argc, char** argv) {
     return bench::RunAtSizes(
         argc, argv, "BM_BladeSweepsThroughCubes", BM_BladeSweepsThroughCubes,
-        [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->Iterations(2); }, g_costs, "blade sweep");
+        [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->Iterations(4); }, g_costs, "blade sweep");
 }

@@ -50,7 +50,6 @@ void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
     const int cubes = block.Cubes();
     std::vector<double> frameMs;
     double total = 0;
-    double cpuMs = 0;
     long cutSteps = 0;
     int cut = 0;
     for (auto _ : state) {
@@ -60,23 +59,24 @@ void BM_FrameWhileSweepingThroughCubes(benchmark::State& state) {
         game.Step(30);
         game.HoldFor(55).Release();
         double measured = 0;
+        double runCpuMs = 0;
         for (int i = 0; i < kMeasuredFrames; ++i) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = bench::ThreadCpuMs();
             game.Step(1);
             const auto end = std::chrono::steady_clock::now();
-            cpuMs += bench::ThreadCpuMs() - cpuStart;
+            runCpuMs += bench::ThreadCpuMs() - cpuStart;
             frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
             measured += std::chrono::duration<double>(end - start).count();
             if (progress) cutSteps += progress->CurrentCubes();
         }
         if (progress) cut = progress->CurrentCubes();
+        g_costs.Record(cubes, runCpuMs);
         state.SetIterationTime(measured);  // the swept frames only, not building the level
         total += measured * 1000.0;
     }
     const auto [median, p99] = bench::ReportFrameTimes(state, frameMs);
     const double swept = total / static_cast<double>(state.iterations());
-    g_costs.Record(cubes, cpuMs / static_cast<double>(state.iterations()));
     std::printf("%d cubes (%d x %d): %d swept frames %.1f ms in all, median %.2f ms, p99 %.2f ms (%.0f%% of the 16.7 ms frame), "
                 "%d cubes cut, %ld cut-steps\n",
                 cubes, block.columns, block.rows, kMeasuredFrames, swept, median, p99, 100 * p99 / bench::kFrameBudgetMs, cut,

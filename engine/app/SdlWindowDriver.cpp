@@ -46,19 +46,6 @@ struct SdlWindowDriver::State {
         SDL_GL_GetDrawableSize(window, &width, &height);
         Screen::SetSize(width, height);
     }
-    // The display's dots per inch, in drawable pixels; without an answer the screen keeps its default.
-    void UpdateDpi() {
-        float dpi = 0;
-        const int display = SDL_GetWindowDisplayIndex(window);
-        if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) {
-            Log::Info(Cat("The display reports no dpi; ", Screen::Dpi(), " is used"));
-            return;
-        }
-        int windowWidth = 0;
-        SDL_GetWindowSize(window, &windowWidth, nullptr);
-        const float drawablePerPoint = windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1.0f;
-        Screen::SetDpi(dpi * drawablePerPoint);
-    }
     Vec2 FromWindow(int x, int y) const {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
@@ -200,8 +187,9 @@ std::unique_ptr<SdlWindowDriver> SdlWindowDriver::Open(const WindowOptions& opti
     SDL_GL_MakeCurrent(state->window, state->context);
     state->vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!state->vsync) SDL_GL_SetSwapInterval(0);
+    // The window stands in for a phone's screen: it keeps the phone density whatever the monitor says
+    // (a desktop's 96 dpi would make a phone-shaped window measure as a tablet); its size picks the device.
     state->UpdateSize();
-    state->UpdateDpi();
     state->lastCounter = SDL_GetPerformanceCounter();
     state->frameStart = std::chrono::steady_clock::now();
     Log::Info(Cat("Window ", state->width, " x ", state->height, ", vsync ", state->vsync ? "on" : "off"));

@@ -12,7 +12,7 @@ struct Rect {
 
 class Screen {
 public:
-    // A phone's density until the display reports its own (a window on a desktop that answers).
+    // A phone's density; the desktop window keeps it, a test or a device sets its own.
     static constexpr float DefaultDpi = 240;
     // The density factor counts from 160 dpi.
     static constexpr float BaseDpi = 160;

@@ -21,6 +21,9 @@ struct RenderTexture {
     int width = 256;
     int height = 256;
     TextureId texture = 0;  // set by the render device once it made the target
+    // What the picture in it shows, kept by the render system (see PictureSignature).
+    std::uint64_t drawnSignature = 0;
+    TextureId drawnTexture = 0;
 };
 
 class Camera final : public Component {

@@ -246,18 +246,18 @@ void GlesRenderDevice::State::SetFrameUniforms(const RenderFrame& f, const Camer
 void GlesRenderDevice::State::DrawMeshes(const RenderFrame& f, const CameraView& view) {
     glUseProgram(mesh.id);
     glActiveTexture(GL_TEXTURE0);
-    const std::size_t n = f.meshes.size();
-    std::size_t i = 0;
-    while (i < n) {
+    // Only what the render system found in this camera's view, in frame order (opaque, then sprites).
+    const int* visible = f.visible.data() + view.drawn.first;
+    const std::size_t n = static_cast<std::size_t>(view.drawn.count);
+    std::size_t k = 0;
+    while (k < n) {
+        const auto i = static_cast<std::size_t>(visible[k]);
         const MeshDraw& first = f.meshes[i];
-        if (!view.Draws(first.layer)) {
-            ++i;
-            continue;
-        }
         // A run of instances ends where the camera skips one, since instances are read consecutively.
-        std::size_t end = i + 1;
-        while (end < n && f.meshes[end].mesh == first.mesh && f.meshes[end].material == first.material &&
-               f.meshes[end].sprite == first.sprite && f.meshes[end].texture == first.texture && view.Draws(f.meshes[end].layer)) {
+        std::size_t end = k + 1;
+        while (end < n && static_cast<std::size_t>(visible[end]) == i + (end - k)) {
+            const MeshDraw& next = f.meshes[i + (end - k)];
+            if (next.mesh != first.mesh || next.material != first.material || next.sprite != first.sprite || next.texture != first.texture) break;
             ++end;
         }
         const GpuMesh* g = first.mesh ? Upload(*first.mesh) : nullptr;
@@ -294,10 +294,10 @@ void GlesRenderDevice::State::DrawMeshes(const RenderFrame& f, const CameraView&
             for (GLuint a = 0; a < 5; ++a) {
                 glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(base + a * 4 * sizeof(float)));
             }
-            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - i));
+            glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - k));
             ++drawCalls;
         }
-        i = end;
+        k = end;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -449,6 +449,7 @@ void GlesRenderDevice::RenderScene(const RenderFrame& frame) {
 
     bool screenCleared = false;
     for (const CameraView& view : frame.cameras) {
+        if (!view.redraw) continue;  // its target keeps last frame's picture
         Target* target = nullptr;
         if (view.target) {
             auto it = s.targets.find(view.target->texture);

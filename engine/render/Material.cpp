@@ -1,10 +1,17 @@
 #include "engine/render/Material.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
 constexpr std::string_view kMainTex = "_MainTex";
+}
+
+std::uint64_t Material::NextVersion() {
+    // One counter for all materials: a material made where a freed one lived never repeats its version.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Material::Material(std::string name, ShaderKind shader) : _name(std::move(name)), _shader(ShaderKind::Unlit) {
@@ -27,7 +34,7 @@ void Material::SetShader(ShaderKind shader) {
             _floats.push_back({"_RimPower", 3.0f});
         }
     }
-    ++_version;
+    _version = NextVersion();
 }
 
 const Material::ColorProperty* Material::FindColor(std::string_view name) const {
@@ -63,7 +70,7 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 void Material::SetColor(std::string_view name, Color value) {
-    ++_version;
+    _version = NextVersion();
     for (auto& c : _colors) {
         if (c.name == name) {
             c.value = value;
@@ -81,7 +88,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    ++_version;
+    _version = NextVersion();
     for (auto& f : _floats) {
         if (f.name == name) {
             f.value = value;
@@ -93,7 +100,7 @@ void Material::SetFloat(std::string_view name, float value) {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
     TextureFor(name).slot.texture = std::move(texture);
-    ++_version;
+    _version = NextVersion();
 }
 
 std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const {
@@ -103,7 +110,7 @@ std::shared_ptr<const Texture> Material::GetTexture(std::string_view name) const
 
 void Material::SetTextureScale(std::string_view name, Vec2 scale) {
     TextureFor(name).slot.scale = scale;
-    ++_version;
+    _version = NextVersion();
 }
 
 Vec2 Material::GetTextureScale(std::string_view name) const {
@@ -113,7 +120,7 @@ Vec2 Material::GetTextureScale(std::string_view name) const {
 
 void Material::SetTextureOffset(std::string_view name, Vec2 offset) {
     TextureFor(name).slot.offset = offset;
-    ++_version;
+    _version = NextVersion();
 }
 
 Vec2 Material::GetTextureOffset(std::string_view name) const {

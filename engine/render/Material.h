@@ -57,7 +57,7 @@ public:
     Vec2 GetTextureOffset(std::string_view name = "_MainTex") const;
     const TextureSlot& MainTexture() const;
 
-    // Grows on every change; devices compare it to refresh what they uploaded.
+    // Changes on every change, to a value no other material had; devices and picture signatures compare it.
     std::uint64_t Version() const { return _version; }
 
 private:
@@ -82,7 +82,8 @@ private:
     std::vector<ColorProperty> _colors;
     std::vector<FloatProperty> _floats;
     std::vector<TextureProperty> _textures;
-    std::uint64_t _version = 1;
+    std::uint64_t _version = NextVersion();
+    static std::uint64_t NextVersion();
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

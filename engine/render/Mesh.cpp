@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -185,6 +186,22 @@ Mesh& Mesh::operator=(Mesh&& other) noexcept {
     _name = std::move(other._name);
     MarkChanged();
     return *this;
+}
+
+Mesh::Sphere Mesh::BoundingSphere() const {
+    if (_boundsVersion == _version) return _bounds;
+    Vec3 lo{}, hi{};
+    if (!vertices.empty()) lo = hi = vertices.front();
+    for (const Vec3& v : vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    _bounds.centre = (lo + hi) * 0.5f;
+    float radius2 = 0;
+    for (const Vec3& v : vertices) radius2 = std::max(radius2, (v - _bounds.centre).SqrLength());
+    _bounds.radius = std::sqrt(radius2);
+    _boundsVersion = _version;
+    return _bounds;
 }
 
 bool Mesh::IsValid() const {

@@ -39,6 +39,12 @@ public:
     std::uint64_t Version() const { return _version; }
     // Unique for the life of the program; devices key what they uploaded by it.
     std::uint64_t Id() const { return _id; }
+    // A sphere around every vertex, in the mesh's own space; worked out again after each change.
+    struct Sphere {
+        Vec3 centre;
+        float radius = 0;
+    };
+    Sphere BoundingSphere() const;
 
     // The shared, immutable primitives, centred on the origin: cube and sphere one unit across,
     // capsule and cylinder one across and two high along y, plane 10 × 10 in x/z facing +y,
@@ -50,6 +56,8 @@ private:
     std::uint64_t _version = 1;
     std::uint64_t _id = NextId();
     static std::uint64_t NextId();
+    mutable Sphere _bounds;
+    mutable std::uint64_t _boundsVersion = 0;  // the version the bounds were worked out for
 };
 
 const char* PrimitiveName(PrimitiveType type);

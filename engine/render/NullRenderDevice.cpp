@@ -25,7 +25,11 @@ void NullRenderDevice::RenderScene(const RenderFrame& frame) {
     _current.cameraCount = static_cast<int>(frame.cameras.size());
     _current.background = frame.cameras.empty() ? Color::Black() : frame.cameras.front().background;
     _current.cameraMasks.resize(frame.cameras.size());
-    for (std::size_t i = 0; i < frame.cameras.size(); ++i) _current.cameraMasks[i] = frame.cameras[i].cullingMask;
+    _current.cameraRedrawn.resize(frame.cameras.size());
+    for (std::size_t i = 0; i < frame.cameras.size(); ++i) {
+        _current.cameraMasks[i] = frame.cameras[i].cullingMask;
+        _current.cameraRedrawn[i] = frame.cameras[i].redraw ? 1 : 0;
+    }
 
     // Records are overwritten in place, so a steady scene records without allocating.
     _current.objects.resize(frame.meshes.size());

@@ -41,6 +41,7 @@ struct FrameRecord {
     int height = 0;
     int cameraCount = 0;
     std::vector<std::uint32_t> cameraMasks;  // culling mask of each camera, in drawing order
+    std::vector<std::uint8_t> cameraRedrawn;  // 1 where the camera drew, 0 where its target kept its picture
     Color background;  // of the first camera
     std::vector<DrawnObject> objects;
     std::vector<DrawnEffect> effects;

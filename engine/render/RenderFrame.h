@@ -1,6 +1,7 @@
 #pragma once
 // What one frame draws, gathered by the render system and handed to the device.
 // The pointers in it are valid for the frame only; devices copy what they keep.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace engine {
 
 class SceneObject;
 
+inline constexpr int kRenderLayers = 32;
+
+// A run of `RenderFrame::meshes` or of `RenderFrame::visible`.
+struct MeshRange {
+    int first = 0;
+    int count = 0;
+};
+
 struct CameraView {
     const Camera* camera = nullptr;
     Mat4 view;
@@ -26,7 +35,12 @@ struct CameraView {
     int height = 0;
     RenderTexture* target = nullptr;
     std::uint32_t cullingMask = ~0u;
-    bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
+    // False when the target already holds exactly this picture (nothing the camera sees changed): the
+    // device leaves it as it is. Cameras that draw to the screen always draw.
+    bool redraw = true;
+    // Its run of `RenderFrame::visible`: the meshes and sprites on its layers that may be in its view.
+    MeshRange drawn;
+    bool Draws(int layer) const { return layer >= 0 && layer < kRenderLayers && (cullingMask >> layer & 1u) != 0; }
 };
 
 struct MeshDraw {
@@ -40,7 +54,7 @@ struct MeshDraw {
     int order = 0;                // sprites' sorting order
     int layer = 0;                // the object's layer, matched against each camera's culling mask
     int sequence = 0;             // gathering order, keeps sorting deterministic
-    float depth = 0;              // squared distance from the first camera, for front-to-back order
+    float depth = 0;              // squared distance from the first camera that draws the layer
 };
 
 enum class EffectKind { Particles, Line, Trail };
@@ -78,7 +92,10 @@ struct RenderFrame {
     int height = 0;
     int frameNumber = 0;
     std::vector<CameraView> cameras;  // in drawing order
-    std::vector<MeshDraw> meshes;     // opaque meshes, then sprites by sorting order
+    std::vector<MeshDraw> meshes;     // opaque meshes by layer, then sprites by sorting order
+    int opaqueCount = 0;              // meshes[0, opaqueCount) are the opaque ones
+    std::array<MeshRange, kRenderLayers> layers{};  // each layer's opaque meshes, so a camera walks only its own
+    std::vector<int> visible;         // each camera's meshes in view (indices into meshes, ascending), one run per camera
     std::vector<EffectVertex> effectVertices;
     std::vector<EffectDraw> effects;
     Lighting lighting;
@@ -86,6 +103,9 @@ struct RenderFrame {
     void Clear() {
         cameras.clear();
         meshes.clear();
+        opaqueCount = 0;
+        layers.fill({});
+        visible.clear();
         effectVertices.clear();
         effects.clear();
     }

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <tuple>
 
@@ -11,7 +12,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureSignature.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
@@ -76,8 +79,16 @@ void RenderSystem::OnLateFrame() {
 
 void RenderSystem::OnRender() {
     Gather();
-    for (const CameraView& view : _frame.cameras) {
-        if (view.target) _device->PrepareTarget(*view.target);
+    for (CameraView& view : _frame.cameras) {
+        if (!view.target) continue;
+        _device->PrepareTarget(*view.target);
+        // A target that still holds this very picture is left alone: previews that do not change cost
+        // nothing after their first frame. A target the device made anew holds nothing yet.
+        RenderTexture& target = *view.target;
+        const std::uint64_t signature = PictureSignature(_frame, view);
+        view.redraw = signature != target.drawnSignature || target.texture != target.drawnTexture;
+        target.drawnSignature = signature;
+        target.drawnTexture = target.texture;
     }
     _device->RenderScene(_frame);
     _rendered = true;
@@ -127,6 +138,7 @@ void RenderSystem::Gather() {
 
     GatherCameras();
     GatherMeshes();
+    CullPerCamera();
     GatherEffects();
 }
 
@@ -150,8 +162,18 @@ void RenderSystem::GatherCameras() {
     }
 }
 
+const CameraView* RenderSystem::EyeFor(int layer) const {
+    for (const CameraView& view : _frame.cameras) {
+        if (view.Draws(layer)) return &view;
+    }
+    return nullptr;
+}
+
 void RenderSystem::GatherMeshes() {
-    const Vec3 eye = _frame.cameras.empty() ? Vec3{} : _frame.cameras.front().position;
+    std::array<Vec3, kRenderLayers> eyes{};
+    for (int layer = 0; layer < kRenderLayers; ++layer) {
+        if (const CameraView* eye = EyeFor(layer)) eyes[static_cast<std::size_t>(layer)] = eye->position;
+    }
     int sequence = 0;
     for (const auto& ref : Renderer::Enabled()) {
         Renderer* r = ref.Get();
@@ -177,10 +199,47 @@ void RenderSystem::GatherMeshes() {
         } else {
             continue;
         }
-        d.depth = (d.model.GetTranslation() - eye).SqrLength();
+        const bool known = d.layer >= 0 && d.layer < kRenderLayers;
+        d.depth = known ? (d.model.GetTranslation() - eyes[static_cast<std::size_t>(d.layer)]).SqrLength() : 0;
         _frame.meshes.push_back(d);
     }
     SortMeshes();
+    // After the sort each layer's opaque meshes are one run, and the sprites follow them all.
+    int i = 0;
+    const int n = static_cast<int>(_frame.meshes.size());
+    for (; i < n && !_frame.meshes[static_cast<std::size_t>(i)].sprite; ++i) {
+        const int layer = _frame.meshes[static_cast<std::size_t>(i)].layer;
+        if (layer < 0 || layer >= kRenderLayers) continue;  // no camera draws it
+        MeshRange& range = _frame.layers[static_cast<std::size_t>(layer)];
+        if (range.count == 0) range.first = i;
+        ++range.count;
+    }
+    _frame.opaqueCount = i;
+}
+
+void RenderSystem::CullPerCamera() {
+    auto& visible = _frame.visible;
+    const auto mayShow = [](const Frustum& frustum, const MeshDraw& d) {
+        const Mesh::Sphere local = d.mesh->BoundingSphere();
+        const WorldSphere world = SphereInWorld(d.model, local.centre, local.radius);
+        return frustum.MayShow(world.centre, world.radius);
+    };
+    for (CameraView& view : _frame.cameras) {
+        const Frustum frustum(view.viewProjection);
+        view.drawn.first = static_cast<int>(visible.size());
+        for (int layer = 0; layer < kRenderLayers; ++layer) {
+            const MeshRange r = _frame.layers[static_cast<std::size_t>(layer)];
+            if (r.count == 0 || !view.Draws(layer)) continue;
+            for (int i = r.first; i < r.first + r.count; ++i) {
+                if (mayShow(frustum, _frame.meshes[static_cast<std::size_t>(i)])) visible.push_back(i);
+            }
+        }
+        for (int i = _frame.opaqueCount; i < static_cast<int>(_frame.meshes.size()); ++i) {
+            const MeshDraw& d = _frame.meshes[static_cast<std::size_t>(i)];
+            if (view.Draws(d.layer) && mayShow(frustum, d)) visible.push_back(i);
+        }
+        view.drawn.count = static_cast<int>(visible.size()) - view.drawn.first;
+    }
 }
 
 namespace {
@@ -194,27 +253,29 @@ std::uint32_t DepthBits(float depth) {
 
 }  // namespace
 
-std::uint32_t RenderSystem::GroupOf(const Material* material, const Mesh* mesh) {
+std::uint32_t RenderSystem::GroupOf(int layer, const Material* material, const Mesh* mesh) {
     const std::size_t mask = _groupSlots.size() - 1;
     const auto hash = reinterpret_cast<std::uintptr_t>(material) * 0x9E3779B97F4A7C15ull ^
-                      reinterpret_cast<std::uintptr_t>(mesh) * 0xC2B2AE3D27D4EB4Full;
+                      reinterpret_cast<std::uintptr_t>(mesh) * 0xC2B2AE3D27D4EB4Full ^
+                      static_cast<std::uintptr_t>(static_cast<std::uint32_t>(layer)) * 0x165667B19E3779F9ull;
     for (std::size_t slot = (hash >> 17) & mask;; slot = (slot + 1) & mask) {
         const std::uint32_t held = _groupSlots[slot];  // group index + 1; 0 is free
         if (held == 0) {
             const auto index = static_cast<std::uint32_t>(_meshGroups.size());
-            _meshGroups.push_back({material, mesh, index});
+            _meshGroups.push_back({layer, material, mesh, index});
             _groupSlots[slot] = index + 1;
             return index;
         }
         const MeshGroup& g = _meshGroups[held - 1];
-        if (g.material == material && g.mesh == mesh) return held - 1;
+        if (g.layer == layer && g.material == material && g.mesh == mesh) return held - 1;
     }
 }
 
-// Opaque meshes grouped by material and mesh so devices can batch them, each batch front to back so
-// hidden fragments fail the depth test before they are shaded; sprites after, in sorting order.
+// Opaque meshes by layer, so each camera walks only the layers it takes; within a layer grouped by
+// material and mesh so devices can batch them, each batch front to back so hidden fragments fail the
+// depth test before they are shaded. Sprites after, in sorting order across all layers.
 void RenderSystem::SortMeshes() {
-    // The (material, mesh) groups, ranked as the pair of addresses orders them. An open-addressed
+    // The (layer, material, mesh) groups, ranked as the layer and the pair of addresses order them. An open-addressed
     // table of at least twice as many slots as draws finds a draw's group in constant time, also when
     // every cube has a material of its own.
     _meshGroups.clear();
@@ -230,15 +291,15 @@ void RenderSystem::SortMeshes() {
             // Above every opaque key: the top bit, then the sorting order with its sign flipped.
             o.key = (std::uint64_t{1} << 63) | (std::uint64_t{static_cast<std::uint32_t>(d.order) ^ 0x80000000u} << 31);
         } else {
-            const bool same = lastGroup < _meshGroups.size() && _meshGroups[lastGroup].material == d.material &&
-                              _meshGroups[lastGroup].mesh == d.mesh;
-            if (!same) lastGroup = GroupOf(d.material, d.mesh);
+            const bool same = lastGroup < _meshGroups.size() && _meshGroups[lastGroup].layer == d.layer &&
+                              _meshGroups[lastGroup].material == d.material && _meshGroups[lastGroup].mesh == d.mesh;
+            if (!same) lastGroup = GroupOf(d.layer, d.material, d.mesh);
             o.key = (std::uint64_t{lastGroup} << 32) | DepthBits(d.depth);
         }
         _meshOrder.push_back(o);
     }
     std::sort(_meshGroups.begin(), _meshGroups.end(), [](const MeshGroup& a, const MeshGroup& b) {
-        return std::tie(a.material, a.mesh) < std::tie(b.material, b.mesh);
+        return std::tie(a.layer, a.material, a.mesh) < std::tie(b.layer, b.material, b.mesh);
     });
     _groupRank.resize(_meshGroups.size());
     for (std::size_t rank = 0; rank < _meshGroups.size(); ++rank) _groupRank[_meshGroups[rank].index] = static_cast<std::uint32_t>(rank);
@@ -255,19 +316,23 @@ void RenderSystem::SortMeshes() {
 }
 
 void RenderSystem::GatherEffects() {
-    const CameraView* eye = _frame.cameras.empty() ? nullptr : &_frame.cameras.front();
+    // Each effect faces the first camera that draws its layer; one that no camera draws gets no geometry.
+    const CameraView* eye = nullptr;
     Vec3 right{1, 0, 0}, up{0, 1, 0}, eyePos{};
-    if (eye) {
+    const auto faceEyeOf = [&](const SceneObject& object) {
+        eye = EyeFor(object.Layer());
+        if (!eye) return;
         const Quat rotation = eye->camera->GetTransform().Rotation();
         right = rotation * Vec3::Right();
         up = rotation * Vec3::Up();
         eyePos = eye->position;
-    }
+    };
     auto& verts = _frame.effectVertices;
     for (const auto& ref : ParticleSystem::Enabled()) {
         const ParticleSystem* ps = ref.Get();
         if (!ps || ps->ParticleCount() == 0) continue;
         EffectDraw e{&ps->Object(), ps->material.get(), EffectKind::Particles, ps->ParticleCount(), static_cast<int>(verts.size()), 0};
+        faceEyeOf(ps->Object());
         if (eye) {
             for (const Particle& p : ps->Particles()) {
                 const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
@@ -282,6 +347,7 @@ void RenderSystem::GatherEffects() {
         const LineRenderer* lr = ref.Get();
         if (!lr || lr->PositionCount() < 2) continue;
         EffectDraw e{&lr->Object(), lr->material.get(), EffectKind::Line, lr->PositionCount(), static_cast<int>(verts.size()), 0};
+        faceEyeOf(lr->Object());
         lr->WorldPositions(_pointScratch);
         if (eye) AddRibbon(verts, _pointScratch, eyePos, lr->startWidth, lr->endWidth, lr->startColor, lr->endColor);
         e.vertexCount = static_cast<int>(verts.size()) - e.firstVertex;
@@ -293,6 +359,7 @@ void RenderSystem::GatherEffects() {
         if (!tr || tr->Points().size() < 2) continue;
         EffectDraw e{&tr->Object(), tr->material.get(), EffectKind::Trail, static_cast<int>(tr->Points().size()),
                      static_cast<int>(verts.size()), 0};
+        faceEyeOf(tr->Object());
         // Oldest first in the list; the ribbon runs from the object (start) back to the oldest point (end).
         _pointScratch.clear();
         for (auto it = tr->Points().rbegin(); it != tr->Points().rend(); ++it) _pointScratch.push_back(it->position);

@@ -39,12 +39,16 @@ private:
     void GatherCameras();
     void GatherMeshes();
     void SortMeshes();
-    std::uint32_t GroupOf(const Material* material, const Mesh* mesh);  // found or added
+    std::uint32_t GroupOf(int layer, const Material* material, const Mesh* mesh);  // found or added
     void GatherEffects();
+    // Each camera's list of the meshes on its layers whose bounds reach into its view.
+    void CullPerCamera();
+    // The first camera, in drawing order, that draws the layer; null when none does.
+    const CameraView* EyeFor(int layer) const;
     void TakeScreenshot();
 
     // A draw's place in the order, packed so sorting thousands of cubes compares two numbers and
-    // moves little memory: opaque draws by (material, mesh) group then depth, sprites after by order;
+    // moves little memory: opaque draws by (layer, material, mesh) group then depth, sprites after by order;
     // the gathering sequence breaks ties.
     struct MeshOrder {
         std::uint64_t key = 0;
@@ -52,6 +56,7 @@ private:
         std::uint32_t draw = 0;
     };
     struct MeshGroup {
+        int layer = 0;
         const Material* material = nullptr;
         const Mesh* mesh = nullptr;
         std::uint32_t index = 0;  // place of first sight; then its rank once the groups are sorted

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -106,19 +105,6 @@ void AddBoxes(std::vector<Box2>& out, const char* tag, float clearance) {
     }
 }
 
-// The first element of that name that a player can see under root: a screen may hold several
-// variants of one layout, only one of them shown.
-engine::SceneObject* VisibleDescendant(engine::SceneObject* root, std::string_view name) {
-    if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
-    for (int i = 0; i < root->ChildCount(); ++i) {
-        engine::SceneObject& child = root->Child(i);
-        if (!child.ActiveSelf()) continue;
-        if (child.Name() == name) return &child;
-        if (engine::SceneObject* found = VisibleDescendant(&child, name)) return found;
-    }
-    return nullptr;
-}
-
 // The consent screen's Play, while the consent screen can be seen.
 engine::SceneObject* VisibleConsentButton() {
     engine::SceneObject* consent = engine::Find(LunaVexScreensName::GDPR);
@@ -130,16 +116,6 @@ engine::SceneObject* VisibleConsentButton() {
     return rect != nullptr && rect->LaidOut() ? play : nullptr;
 }
 
-}  // namespace
-
-namespace {
-// A player taps only what has faded in: every canvas group above the button is nearly opaque.
-bool Opaque(const engine::SceneObject& object) {
-    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
-        if (const auto* group = at->GetComponent<engine::ui::CanvasGroup>(); group != nullptr && group->alpha < 0.9f) return false;
-    }
-    return true;
-}
 }  // namespace
 
 bool AutoplayBot::TapButton(engine::SceneObject* root, std::string_view name) {
@@ -312,6 +288,7 @@ void AutoplayBot::OnEndFrame() {
         PlayShop();
         return;
     }
+    if (_phase == Phase::WaitReady && _levelFrames >= kStartScreenFrames && PlayStartShop()) return;
     const double now = engine::World::Require().Clock().time;
     if (now - _tryStart > MaxSecondsPerTry) {
         GiveUp(engine::Cat("did not end within ", MaxSecondsPerTry, " s of play"));
@@ -343,6 +320,19 @@ void AutoplayBot::PlayShop() {
     if (engine::SceneObject* root = _screens ? _screens->Root(LunaVexScreensName::NativeShop) : nullptr) {
         if (engine::SceneObject* button = _shop.Next(*root)) TapObject(button);
     }
+}
+
+bool AutoplayBot::PlayStartShop() {
+    engine::SceneObject* start = _screens ? _screens->Root(LunaVexScreensName::Start) : nullptr;
+    engine::SceneObject* shop = _screens ? _screens->Root(LunaVexScreensName::Shop) : nullptr;
+    if (start == nullptr || shop == nullptr || (!_startShop.Busy() && !start->ActiveInHierarchy())) return false;
+    _tryStart += engine::World::Require().Clock().deltaTime;  // the player's own time, as in the other shops
+    if (_pointerDown) {
+        Up();
+        return true;
+    }
+    if (engine::SceneObject* button = _startShop.Next(*start, *shop)) TapObject(button);
+    return _startShop.Busy();
 }
 
 bool AutoplayBot::PlayRewards() {
@@ -383,6 +373,7 @@ void AutoplayBot::BeginTry() {
     _finishName.clear();
     _finale.Reset();
     _shop.Reset();
+    _startShop.Reset();
     _rewards.Reset();
     _screensClear = false;
     _aim = engine::FindObjectOfType<finish::FinalAimTask>(true);

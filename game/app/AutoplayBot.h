@@ -1,9 +1,9 @@
 #pragma once
 // The autoplay bot: plays levels through pointer input only, as a player would (a tap on the consent
-// screen's Play, then press, hold and release, the first press landing on the start screen, and a tap
-// on the aim bar when its handle passes the centre), deciding from what is on the screen: where the
-// hero, its blade, the ground, the hazards, the ready marker and the aim handle are, and which screen
-// shows. Retries a failed level as a player does, never reloads one itself, and gives up the run on a
+// screen's Play, then press, hold and release, the first press landing on the start screen, a tap on
+// the aim bar when its handle passes the centre, and a random card from the shop before a level when the
+// diamonds cover it), deciding from what is on the screen: where the hero, its blade, the ground, the
+// hazards, the ready marker and the aim handle are, and which screen shows. Retries a failed level as a player does, never reloads one itself, and gives up the run on a
 // level it cannot win or that does not end. Prints a line per level and the totals, including how many
 // levels it won at the first try, and asks the program to quit once the last level's advance is stored.
 #include <ostream>
@@ -19,6 +19,7 @@
 #include "game/app/FinalePlayer.h"
 #include "game/app/RewardsPlayer.h"
 #include "game/app/ShopPlayer.h"
+#include "game/app/StartShopPlayer.h"
 
 namespace game::level {
 class GameManager;
@@ -80,6 +81,9 @@ private:
     bool TapObject(engine::SceneObject* object);
     // The native shop of a shop level, played by the shop player's choices.
     void PlayShop();
+    // On the start screen before the first hold: a look into the shop, buying a random card when the
+    // diamonds cover it. True while it is busy there.
+    bool PlayStartShop();
     // True while the missions screen or the chest room is up: the bot plays them instead.
     bool PlayRewards();
     void Down(engine::Vec2 at);
@@ -139,6 +143,7 @@ private:
     AutoplayTotals _totals;
     FinalePlayer _finale;
     ShopPlayer _shop;
+    StartShopPlayer _startShop;
     RewardsPlayer _rewards;
     std::string _finishName;
 };

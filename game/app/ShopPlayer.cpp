@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -34,7 +35,9 @@ engine::SceneObject* ShownSegment(engine::SceneObject& shop, const char* exitNam
     return exit != nullptr && exit->ActiveInHierarchy() ? exit->Parent() : nullptr;
 }
 
-int Diamonds() {
+}  // namespace
+
+int ShownDiamonds() {
     const engine::SceneObject* counter = engine::FindWithTag(kCounterTag);
     if (counter == nullptr) return -1;
     // The counter's number is its own text or its first text below.
@@ -43,7 +46,23 @@ int Diamonds() {
     return text ? ShownNumber(&text->Object()) : -1;
 }
 
-}  // namespace
+engine::SceneObject* VisibleDescendant(engine::SceneObject* root, std::string_view name) {
+    if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
+    for (int i = 0; i < root->ChildCount(); ++i) {
+        engine::SceneObject& child = root->Child(i);
+        if (!child.ActiveSelf()) continue;
+        if (child.Name() == name) return &child;
+        if (engine::SceneObject* found = VisibleDescendant(&child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool Opaque(const engine::SceneObject& object) {
+    for (const engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (const auto* group = at->GetComponent<engine::ui::CanvasGroup>(); group != nullptr && group->alpha < 0.9f) return false;
+    }
+    return true;
+}
 
 bool Pressable(const engine::SceneObject* object) {
     if (object == nullptr || !object->ActiveInHierarchy()) return false;
@@ -84,7 +103,7 @@ engine::SceneObject* ShopPlayer::Offers(engine::SceneObject& segment) {
         if (pending && ++_waited < PatienceFrames) return nullptr;
         return Pressable(exit) ? exit : nullptr;
     }
-    const int diamonds = Diamonds();
+    const int diamonds = ShownDiamonds();
     for (engine::SceneObject* buy : Named(segment, OfferBuy)) {
         const int price = ShownNumber(buy->ChildCount() > 0 ? &buy->Child(0) : nullptr);
         if (Pressable(buy) && price >= 0 && diamonds >= price) {

@@ -4,6 +4,7 @@
 // shown for a video; in the cases it opens one for free and the others for videos; then it leaves by
 // the continue button. Each frame it names the button to tap, or none while it waits (for a video to end,
 // a case to open).
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -35,9 +36,16 @@ private:
     std::vector<engine::Ref<engine::SceneObject>> _tapped;
 };
 
+// The first element of that name that a player can see under root: a screen may hold several
+// variants of one layout, only one of them shown.
+engine::SceneObject* VisibleDescendant(engine::SceneObject* root, std::string_view name);
+// A player taps only what has faded in: every canvas group above the object is nearly opaque.
+bool Opaque(const engine::SceneObject& object);
 // Whether a player can press the object now: shown, a button that takes presses, laid out on the screen.
 bool Pressable(const engine::SceneObject* object);
 // A whole number as a text shows it ("1 250" and "1250" alike); -1 when the text shows none.
 int ShownNumber(const engine::SceneObject* textObject);
+// The number the global diamond counter shows; -1 when there is none.
+int ShownDiamonds();
 
 }  // namespace game::app

@@ -88,7 +88,8 @@ void NativeShopTrigger::OnTriggerEnter(engine::Collider& other) {
         carrier->SetPosition(stick->Position());
         stick->SetParent(carrier);
     }
-    hero->Object().SetPosition(hero->Object().Position() + engine::Vec3{0, OptimalSkinHeight, 0});
+    // The hero rides the blade's top already (its origin is at its feet, as on the road), so it is not
+    // lifted: a lift would leave it floating above the blade for the whole visit.
 }
 
 engine::Routine NativeShopTrigger::Transport() {

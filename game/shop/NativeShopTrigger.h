@@ -1,7 +1,7 @@
 #pragma once
 // The shop segment's trigger box: the first entry of the hero's rig turns the level into a shop scene.
 // It opens the native shop screen on this segment's shop, freezes the blade at the shop length, rides
-// it on the carrier to the stage point while the camera takes its shop view, and lifts the hero onto it.
+// it on the carrier to the stage point while the camera takes its shop view, the hero standing on its top.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -23,7 +23,6 @@ namespace game::shop {
 class NativeShopTrigger final : public engine::Behaviour {
 public:
     static constexpr float OptimalPlayerHeight = 16.0f;
-    static constexpr float OptimalSkinHeight = 3.0f;
     static const int BeginRotateTransport;
     static const int BeginMoveTransport;
     static const int ShopEnter;

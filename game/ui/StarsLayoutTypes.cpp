@@ -18,11 +18,11 @@
 #include "game/ui/ResultStarsInfo.h"
 #include "game/ui/ScreenNote.h"
 #include "game/ui/VipScreenTextPrize.h"
+#include "packages/screens/layout/LayoutClips.h"
 #include "packages/screens/layout/LayoutRefer.h"
 #include "packages/screens/layout/LayoutRegistry.h"
 #include "packages/screens/layout/ScreenLayout.h"
 #include "packages/screens/layout/ScreenSprites.h"
-#include "packages/screens/layout/LayoutClips.h"
 
 namespace game::ui {
 namespace {

@@ -25,6 +25,8 @@ private:
 
 class ContentExclusiveViewComponent final : public engine::Behaviour {
 public:
+    // Names written over the cards' own when the shelf shows. The game's layout leaves it empty: its
+    // cards' names are bound to the game text table, which this would overwrite with one language.
     std::vector<std::string> exclusiveProductNames;
 
     void OnEnable() override;

@@ -11,4 +11,11 @@ const std::string& ScreenLabel(const ILocalizedUI& table, LabelKey key) {
     return LoadedTexts(language, kLabelKeyNames, "screen labels")[static_cast<std::size_t>(key)];
 }
 
+std::optional<LabelKey> LabelKeyNamed(std::string_view name) {
+    for (std::size_t k = 0; k < kLabelKeyNames.size(); ++k) {
+        if (kLabelKeyNames[k] == name) return static_cast<LabelKey>(k);
+    }
+    return std::nullopt;
+}
+
 }  // namespace packages::localization

@@ -1,3 +1,4 @@
+#include "packages/screens/layout/LayoutClips.h"
 #include "packages/screens/layout/ScreensLayoutTypes.h"
 
 #include <algorithm>
@@ -41,7 +42,6 @@
 #include "packages/screens/start/StartScreen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens {
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "packages/screens/layout/LayoutClips.h"
 #include "packages/screens/layout/LayoutRefer.h"
 #include "packages/screens/rewards/BonusLayoutTypes.h"
 #include "packages/screens/rewards/ChestBoxProgress.h"
 #include "packages/screens/rewards/ChestBoxScreen.h"
 #include "packages/screens/rewards/ChestBoxSoundController.h"
 #include "packages/screens/rewards/ChestSounds.h"
-#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens::rewards {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "packages/screens/currency/DiamondFlightManager.h"
+#include "packages/screens/layout/LayoutClips.h"
 #include "packages/screens/layout/LayoutRefer.h"
 #include "packages/screens/layout/ScreenSprites.h"
 #include "packages/screens/rewards/BonusLayoutTypes.h"
@@ -17,7 +18,6 @@
 #include "packages/screens/rewards/DailyBonusScreen.h"
 #include "packages/screens/rewards/DaysInfoComponent.h"
 #include "packages/screens/rewards/RewardTextComponent.h"
-#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens::rewards {
 namespace {

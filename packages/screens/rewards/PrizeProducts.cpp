@@ -1,8 +1,12 @@
 #include "packages/screens/rewards/PrizeProducts.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -51,9 +55,27 @@ namespace {
 
 bool MadeForScreens(const engine::SceneObject& model) { return model.GetComponent<engine::ui::RectTransform>() != nullptr; }
 
-// A 3D model in a slot of the screens: a view of its own films it into the slot, framed on its pivot.
-// The catalogue's placements are the shop stages' (world units, offsets in model units); here the model
-// stands among interface units.
+// The model's extent in `space`'s units, from its meshes' vertices; false when it has no mesh.
+bool MeshBounds(const engine::SceneObject& model, const engine::SceneObject& space, engine::Vec3& low, engine::Vec3& high) {
+    std::vector<engine::MeshRenderer*> renderers;
+    model.GetComponentsInChildren(renderers, true);
+    const engine::Mat4 toSpace = space.WorldToLocal();
+    bool any = false;
+    for (const engine::MeshRenderer* renderer : renderers) {
+        if (!renderer->GetMesh()) continue;
+        for (const engine::Vec3 vertex : renderer->GetMesh()->vertices) {
+            const engine::Vec3 p = toSpace.MultiplyPoint(renderer->Object().TransformPoint(vertex));
+            low = any ? engine::Vec3{std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)} : p;
+            high = any ? engine::Vec3{std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)} : p;
+            any = true;
+        }
+    }
+    return any;
+}
+
+// A 3D model in a slot of the screens: a view of its own films it into the slot, framed on the model's
+// extent (on its pivot when it has no mesh). The catalogue's placements are the shop stages' (world
+// units, offsets in model units); here the model stands among interface units.
 engine::SceneObject& PutInView(engine::SceneObject& instance, const Product& product, engine::SceneObject& parent,
                                const PreviewPlacement& placement, engine::Vec2 size) {
     engine::SceneObject& slot = engine::ui::CreateUIObject("PrizePreview", &parent);
@@ -70,9 +92,15 @@ engine::SceneObject& PutInView(engine::SceneObject& instance, const Product& pro
     SetLayerBelow(instance, nativeshop::InterfaceLayer);
     auto& view = slot.AddComponent<nativeshop::NativeShopModelView>();
     view.spawn = spawn;
-    view.lookAt = pivot;
-    view.viewHeight = PreviewFraming * (scale > 0 ? scale : 1);
     view.aspect = size.y > 0 ? size.x / size.y : 1;
+    engine::Vec3 low, high;
+    if (MeshBounds(instance, spawn, low, high)) {
+        view.lookAt = (low + high) * 0.5f;
+        view.viewHeight = PreviewMargin * std::max({high.y - low.y, (high.x - low.x) / view.aspect, 1.0f});
+    } else {
+        view.lookAt = pivot;
+        view.viewHeight = PreviewFraming * (scale > 0 ? scale : 1);
+    }
     return slot;
 }
 

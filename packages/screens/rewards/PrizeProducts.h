@@ -36,9 +36,11 @@ struct PreviewPlacement {
     engine::Vec3 offset{};
     bool rotate = false;  // take the model's rotation
 };
-// A 3D prize in a slot: the catalogue's scales are for world units, the slots are in interface units;
-// the picture frames this many units of the placed scale around the model's pivot.
+// A 3D prize in a slot: the catalogue's scales are for world units, the slots are in interface units.
+// The picture frames the model's extent with a margin, or (a model without meshes) this many units of
+// its placed scale around its pivot.
 inline constexpr float InterfaceUnitsPerWorldUnit = 100;
+inline constexpr float PreviewMargin = 1.2f;
 inline constexpr float PreviewFraming = 2.4f;
 
 // The prize as a screen shows it, in a slot of `size` under parent: an instance of the product's preview

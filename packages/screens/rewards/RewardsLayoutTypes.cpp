@@ -1,3 +1,4 @@
+#include "packages/screens/layout/LayoutClips.h"
 #include "packages/screens/rewards/RewardsLayoutTypes.h"
 
 #include <memory>
@@ -14,7 +15,6 @@
 #include "packages/screens/rewards/ChestSounds.h"
 #include "packages/screens/rewards/KeysPanel.h"
 #include "packages/screens/rewards/SmallChest.h"
-#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens::rewards {
 namespace {

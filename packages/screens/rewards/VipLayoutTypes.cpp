@@ -3,12 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/animation/AnimatorController.h"
 #include "packages/screens/BaseGameWrapper.h"
+#include "packages/screens/layout/LayoutClips.h"
 #include "packages/screens/layout/LayoutRefer.h"
 #include "packages/screens/rewards/BonusLayoutTypes.h"
 #include "packages/screens/rewards/HidePopUp.h"
 #include "packages/screens/rewards/VipScreenButtons.h"
 #include "packages/screens/rewards/VipScreenOptionState.h"
-#include "packages/screens/layout/LayoutClips.h"
 
 namespace packages::screens::rewards {
 namespace {

@@ -15,8 +15,9 @@ void RateUsScreen::Start() {
     }
     if (auto* analytics = _analytics.Get()) analytics->RateUsShown(Level(), _score);
     _store = StoreFactory::CreateStore(_appstoreID);
-    _rateUsButon = GetElement("Button_RateUs").GetComponent<engine::ui::Button>();
-    _notNowButton = GetElement("Button_NotNow").GetComponent<engine::ui::Button>();
+    // The buttons sit on the pop-up's panel, one level down.
+    _rateUsButon = GetElement("Button_RateUs", true).GetComponent<engine::ui::Button>();
+    _notNowButton = GetElement("Button_NotNow", true).GetComponent<engine::ui::Button>();
     if (!_notNowClicked) {
         const engine::Ref<LunaVexScreensManager> manager = ScenManager();
         _notNowClicked = [manager] {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 #include "packages/diagnostics/Utils.h"
+#include "packages/localization/ScreenLabels.h"
 #include "packages/screens/shop/ProductListeners.h"
 #include "packages/screens/shop/ShopWrapper.h"
 
@@ -115,6 +116,10 @@ std::map<std::string, ProductGroupData, std::less<>> ReadGroups(const Json& root
         group.maxCost = ReadIntMember(entry, "maxCost", where, 0);
         group.costTable = ReadString(entry, "costTable", where, false);
         group.title = ReadString(entry, "title", where, false);
+        group.titleLabel = ReadString(entry, "titleLabel", where, false);
+        if (!group.titleLabel.empty() && !packages::localization::LabelKeyNamed(group.titleLabel)) {
+            throw Fault{where + " names the unknown screen label \"" + group.titleLabel + "\""};
+        }
         if (!group.costTable.empty() && !catalogue.Table(group.costTable)) {
             throw Fault{where + " prices by the missing table \"" + group.costTable + "\""};
         }

@@ -21,6 +21,8 @@ struct ProductGroupData {
     // Names a table of `tables`; when set it gives the price in place of the start/step/cap rule.
     std::string costTable;
     std::string title;
+    // A screen label ("Hats") that gives the title in the device language; empty: the title as written.
+    std::string titleLabel;
 };
 
 // A method products may call, with the range its argument indexes (first, first + count).

@@ -9,6 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/storage/Preferences.h"
+#include "packages/localization/LunavexL10NFactory.h"
+#include "packages/localization/ScreenLabels.h"
 #include "packages/screens/shop/CounterTables.h"
 #include "packages/screens/shop/ProductCatalogue.h"
 #include "packages/screens/shop/ShopWrapper.h"
@@ -118,7 +120,13 @@ std::string ProductsContainer::GetGroupTitle(std::string_view groupId) const {
     if (j < 0 || static_cast<std::size_t>(j) >= _groupTitles.size() || _groupTitles[static_cast<std::size_t>(j)].empty()) {
         return "Unknown group";
     }
-    return _groupTitles[static_cast<std::size_t>(j)];
+    const std::size_t group = static_cast<std::size_t>(j);
+    if (group < _groupTitleLabels.size()) {
+        if (const auto label = localization::LabelKeyNamed(_groupTitleLabels[group])) {
+            return localization::ScreenLabel(localization::LunavexL10NFactory::Create(), *label);
+        }
+    }
+    return _groupTitles[group];
 }
 
 std::shared_ptr<Product> ProductsContainer::ProductById(int id) const {
@@ -152,6 +160,7 @@ void ProductsContainer::Author(const ProductCatalogue& catalogue, const std::vec
     _groupCostCurrentStep.clear();
     _groupCostController.clear();
     _groupTitles.clear();
+    _groupTitleLabels.clear();
     for (const ProductGroupData& group : catalogue.groups) {
         _groupId.push_back(group.id);
         _groupStartCost.push_back(group.startCost);
@@ -159,6 +168,7 @@ void ProductsContainer::Author(const ProductCatalogue& catalogue, const std::vec
         _groupMaxCost.push_back(group.maxCost);
         _groupCostCurrentStep.push_back(1);
         _groupTitles.push_back(group.title);
+        _groupTitleLabels.push_back(group.titleLabel);
         engine::SceneObject* controller = nullptr;
         for (engine::SceneObject* candidate : controllers) {
             if (!group.costTable.empty() && candidate && candidate->Name() == group.costTable) controller = candidate;

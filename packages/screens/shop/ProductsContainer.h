@@ -66,6 +66,7 @@ public:
     std::vector<bool> _pruductIsActive;
     std::vector<bool> _pruductIsBought;
     std::vector<std::string> _groupTitles;  // empty: no title
+    std::vector<std::string> _groupTitleLabels;  // empty: the title as written
 
 private:
     void InitialiseSavedState();

@@ -378,4 +378,48 @@ TEST(Window, EachCameraDrawsOnlyTheLayersOfItsMask) {
     EXPECT_NEAR(shown.g, 0.0f, 0.02f) << "the preview camera drew the level's layer";
 }
 
+TEST(Window, AKeptPreviewPictureStillShowsAndTakesALaterChange) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display";
+    std::string error;
+    auto window = SdlWindowDriver::Open({.width = 540, .height = 960, .vsync = false}, error);
+    ASSERT_NE(window, nullptr) << error;
+    std::vector<Color> shown;  // the preview's picture on screen, per frame
+    {
+        World world;
+        auto& render = world.AddSubsystem(std::make_unique<RenderSystem>(std::make_unique<GlesRenderDevice>()));
+        CreateObject("Screen").AddComponent<Camera>().cullingMask = ~(1u << 5);
+        auto& previewCamera = CreateObject("Preview").AddComponent<Camera>();
+        previewCamera.cullingMask = 1u << 5;
+        previewCamera.targetTexture = std::make_shared<RenderTexture>(RenderTexture{64, 64});
+        auto& cube = CreateObject("PreviewCube");
+        cube.SetLayer(5);
+        cube.SetPosition({0, 0, 10});
+        cube.SetLocalScale({8, 8, 1});
+        auto material = MakeMaterial("Red", ShaderKind::Unlit, {1, 0, 0, 1});
+        cube.AddComponent<MeshRenderer>(PrimitiveType::Cube, material);
+        Image image;
+        float dt = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            if (frame == 3) material->SetMainColor({0, 0, 1, 1});
+            ASSERT_TRUE(window->BeginFrame(dt));
+            world.AdvanceFrame(1.0f / 60.0f);
+            OverlayQuad quad;
+            quad.rect = {0, 0, 100, 100};
+            quad.texture = previewCamera.targetTexture->texture;
+            render.GetOverlay().Submit(quad);
+            render.Device().FinishFrame();
+            ASSERT_TRUE(render.Device().ReadPixels(image));
+            window->EndFrame();
+            shown.push_back(Picture{image.width, image.height, image.rgba}.At(50, 50));
+        }
+    }
+    for (int frame : {1, 2}) {
+        EXPECT_NEAR(shown[static_cast<std::size_t>(frame)].r, 1.0f, 0.02f) << "frame " << frame << ": the kept picture is gone";
+    }
+    for (int frame : {3, 4}) {
+        EXPECT_NEAR(shown[static_cast<std::size_t>(frame)].b, 1.0f, 0.02f) << "frame " << frame << ": the change was not drawn";
+        EXPECT_NEAR(shown[static_cast<std::size_t>(frame)].r, 0.0f, 0.02f) << "frame " << frame;
+    }
+}
+
 }  // namespace

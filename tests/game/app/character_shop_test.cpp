@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/storage/Preferences.h"
+#include "engine/ui/SystemLanguage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/app/StartShopPlayer.h"
 #include "packages/ads/AdsManager.h"
 #include "packages/character-shop/CustomGameState.h"
 #include "packages/character-shop/ExclusiveProductRewardButton.h"
@@ -65,6 +67,26 @@ TEST(CharacterShop, OpensOnTheStoredShelfAndAStoredShelfOutOfRangeIsTheFirst) {
         EXPECT_EQ(Object("UnlockButtonForReward").LocalScale().x, exclusive ? 0 : 1);
         EXPECT_EQ(Object("ExclusiveHint").ActiveSelf(), exclusive);
         EXPECT_EQ(engine::Preferences::GetInt("CompletedLevelsWithoutOpeningStore", -1), 0);
+    }
+}
+
+TEST(CharacterShop, ExclusiveCardsAreNamedInTheDeviceLanguage) {
+    struct Case {
+        const char* language;
+        const char* first;
+        const char* last;
+    };
+    for (const Case c : {Case{"French", "ROCKEUR", "POLICIER"}, Case{"English", "ROCKER", "POLICEMAN"}}) {
+        engine::SetLanguageOverride(c.language);
+        tests::CharacterShopGame game([] { engine::Preferences::SetInt("LastShopShelfIndex", 3); });
+        game.OpenShop();
+        engine::SceneObject* shelf = Tabs().Shelf(3);
+        ASSERT_NE(shelf, nullptr);
+        ASSERT_EQ(shelf->ChildCount(), 15);
+        const auto name = [&](int card) { return shelf->Child(card).FindChild("Name")->GetComponent<engine::ui::Text>()->GetText(); };
+        EXPECT_EQ(name(0), c.first) << c.language;
+        EXPECT_EQ(name(14), c.last) << c.language;
+        engine::SetLanguageOverride("");
     }
 }
 
@@ -186,6 +208,48 @@ TEST(CharacterShop, AnExclusiveLookUnlocksAtItsVideoCountEvenWhenMoreWereCounted
         const std::string text = card->Object().FindDescendant("Count")->GetComponent<engine::ui::Text>()->GetText();
         EXPECT_EQ(text, std::to_string(c.storedBefore + 1) + "/3");
         EXPECT_EQ(engine::Find("PlayerSkin")->FindChild("ExclusiveSkin")->ActiveSelf(), c.unlocks);
+    }
+}
+
+// The bot's look into the shop from the start screen, tapping what it names as a finger would; whether
+// the shop opened meanwhile.
+bool PlayStartShop(tests::CharacterShopGame& game, game::app::StartShopPlayer& bot) {
+    engine::SceneObject& start = *tests::CharacterShopGame::Root("StartScreen");
+    engine::SceneObject& shop = *tests::CharacterShopGame::Root("ShopScreen");
+    bool opened = false;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        opened = opened || shop.ActiveInHierarchy();
+        if (engine::SceneObject* button = bot.Next(start, shop)) {
+            game.Tap(*button);
+        } else if (!bot.Busy()) {
+            return opened;
+        } else {
+            game.harness.Step(1);
+        }
+    }
+    ADD_FAILURE() << "the bot is still busy in the shop";
+    return opened;
+}
+
+TEST(CharacterShop, TheBotBuysOneRandomCardFromTheStartScreenOnlyWhenTheCounterCoversItsPrice) {
+    struct Case {
+        int diamonds, hats, left;
+    };
+    for (const Case c : {Case{1000, 2, 750}, Case{250, 2, 0}, Case{249, 1, 249}}) {
+        tests::CharacterShopGame game([&] { engine::Preferences::SetInt("Currency", c.diamonds); });
+        game::app::StartShopPlayer bot;
+        EXPECT_TRUE(PlayStartShop(game, bot)) << c.diamonds << ": a first look is always taken";
+        EXPECT_EQ(OwnedHats(), c.hats) << c.diamonds;
+        EXPECT_EQ(Currency(), c.left) << c.diamonds;
+        EXPECT_NE(EquippedHat(), 0) << c.diamonds;
+        if (c.hats == 2) {
+            EXPECT_NE(EquippedHat(), 101) << c.diamonds << ": the card bought is the one worn";
+        }
+        EXPECT_FALSE(tests::CharacterShopGame::Root("ShopScreen")->ActiveInHierarchy()) << c.diamonds << ": the shop was left open";
+        // The next level's start screen: the price seen is remembered, so a short counter opens nothing.
+        game.harness.Step(30);
+        bot.Reset();
+        EXPECT_EQ(PlayStartShop(game, bot), Currency() >= 250) << c.diamonds;
     }
 }
 

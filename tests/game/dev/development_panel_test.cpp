@@ -193,12 +193,22 @@ std::vector<std::shared_ptr<packages::screens::Product>> ExclusiveSkins(const pa
     return skins;
 }
 
+// The tools over the level scene's catalogue, and its exclusive skins in catalogue order.
+struct SkinGame {
+    game::testing::Game game = DevToolsGame(1, false, true);
+    packages::screens::ProductsContainer* shop = nullptr;
+    std::vector<std::shared_ptr<packages::screens::Product>> skins;
+    SkinGame() {
+        game.Step(2);
+        shop = packages::screens::ProductsContainer::Find();
+        if (shop != nullptr) skins = ExclusiveSkins(*shop);
+    }
+};
+
 TEST_F(DevelopmentPanelTest, SkinButtonGivesAndWearsTheFirstExclusiveSkinNotOwnedWithoutChangingTheHero) {
-    auto game = DevToolsGame(1, false, true);
-    game.Step(2);
-    auto* shop = packages::screens::ProductsContainer::Find();
+    SkinGame fixture;
+    auto& [game, shop, skins] = fixture;
     ASSERT_NE(shop, nullptr);
-    const auto skins = ExclusiveSkins(*shop);
     ASSERT_GE(skins.size(), 3u);
     shop->SetBoughtProduct(ExclusiveGroup, skins[0]->Id(), true);  // owned already: skipped
     int selections = 0;
@@ -218,11 +228,10 @@ TEST_F(DevelopmentPanelTest, SkinButtonGivesAndWearsTheFirstExclusiveSkinNotOwne
 }
 
 TEST_F(DevelopmentPanelTest, SkinButtonWithEveryExclusiveSkinOwnedChangesNothing) {
-    auto game = DevToolsGame(1, false, true);
-    game.Step(2);
-    auto* shop = packages::screens::ProductsContainer::Find();
+    SkinGame fixture;
+    auto& [game, shop, skins] = fixture;
     ASSERT_NE(shop, nullptr);
-    const auto skins = ExclusiveSkins(*shop);
+    ASSERT_FALSE(skins.empty());
     for (const auto& skin : skins) shop->SetBoughtProduct(ExclusiveGroup, skin->Id(), true);
     shop->SetActiveProduct(skins[0]->TypeId(), skins[0]->Id());
     const int costStep = engine::Preferences::GetInt(packages::screens::ShopWrapper::CostStepKey(ExclusiveGroup), -1);

@@ -99,6 +99,7 @@ TEST(ShopSegment, OnlyTheFirstPlayerEntryOpensTheShopAndStartsTheRide) {
     scene.trigger->OnTriggerEnter(*scene.Stick().FindChild("mid")->GetComponent<engine::CapsuleCollider>());
     ASSERT_TRUE(scene.trigger->Entered());
     const Vec3 heroAfterFirst = scene.Hero().Position();
+    const float bladeFootAfterFirst = scene.Stick().Position().y;
     const Vec3 carrierAt = scene.Carrier().Position();
     scene.trigger->OnTriggerEnter(*scene.Stick().GetComponent<engine::BoxCollider>());
     scene.trigger->OnTriggerEnter(*scene.Hero().GetComponent<engine::CapsuleCollider>());
@@ -107,9 +108,10 @@ TEST(ShopSegment, OnlyTheFirstPlayerEntryOpensTheShopAndStartsTheRide) {
     EXPECT_TRUE(scene.shop->nativeShopScreens[0]->ActiveSelf());
     EXPECT_FALSE(scene.shop->nativeShopScreens[1]->ActiveSelf());
     EXPECT_TRUE(tests::Shown(scene.game, NativeShopComponent::ObjectName));
-    // One lift only: on the blade at its shop length plus the hero's own lift, not twice.
+    // Set up once: the hero stands on the top of the blade at its shop length, and stays there.
     ExpectNear(scene.Hero().Position(), heroAfterFirst);
-    EXPECT_GT(heroAfterFirst.y, heroBefore + NativeShopTrigger::OptimalPlayerHeight);
+    EXPECT_NEAR(heroAfterFirst.y, bladeFootAfterFirst + NativeShopTrigger::OptimalPlayerHeight, 0.1f);
+    EXPECT_GT(heroAfterFirst.y, heroBefore);
     EXPECT_EQ(scene.Stick().Parent(), &scene.Carrier());
     ExpectNear(scene.Carrier().Position(), carrierAt);
 }
@@ -141,8 +143,8 @@ TEST(ShopSegment, RidesTheBladeToTheStageWhileTheCarrierStaysWhereItStood) {
     EXPECT_EQ(scene.Stick().Parent(), &scene.Carrier());
     EXPECT_TRUE(carrierAnimator->IsInState("MoveTransport"));
     EXPECT_FALSE(scene.game.Find<game::level::CamMove>()->Enabled());
-    // The hero stands on top of the blade of shop length, lifted onto it.
-    EXPECT_NEAR(scene.Hero().Position().y - stage.y, NativeShopTrigger::OptimalPlayerHeight + NativeShopTrigger::OptimalSkinHeight, 0.5f);
+    // The hero stands on top of the blade of shop length, its feet on the blade's top.
+    EXPECT_NEAR(scene.Hero().Position().y - stage.y, NativeShopTrigger::OptimalPlayerHeight, 0.5f);
 
     // The carrier's own transform never moved, whatever its visuals do, so the blade stays on the stage.
     scene.game.Step(60);

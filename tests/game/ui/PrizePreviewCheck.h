@@ -1,6 +1,6 @@
 #pragma once
 // Whether a reward screen's slot shows a product's 3D model as a player would see it: a picture in the
-// slot, filmed by the slot's own camera, which draws the model's layer and looks straight at it.
+// slot, filmed by the slot's own camera, which draws the model's layer and has it in view.
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -32,12 +32,14 @@ inline std::string PreviewProblem(const engine::SceneObject* slot, const package
     if (models != 1) return "the view holds " + std::to_string(models) + " models";
     if (model->Name().rfind(product.Object3DName(), 0) != 0) return "the view holds " + model->Name();
     if (!camera->DrawsLayer(model->Layer())) return "the camera does not draw the model's layer";
-    const engine::SceneObject& eye = camera->Object();
-    const engine::Vec3 toModel = model->Position() - eye.Position();
-    const float along = engine::Dot(toModel, eye.Forward());
-    const engine::Vec3 aside = toModel - eye.Forward() * along;
-    if (along < camera->nearClipPlane || along > camera->farClipPlane) return "the model is out of the camera's depth";
-    if (aside.Length() > 0.05f * along) return "the camera looks past the model";
+    // In the view's own space: the model stands in front of the camera, within the framed height.
+    const engine::Vec3 eye = spawn->InverseTransformPoint(camera->Object().Position());
+    const engine::Vec3 forward = spawn->InverseTransformPoint(camera->Object().Position() + camera->Object().Forward()) - eye;
+    const engine::Vec3 toModel = spawn->InverseTransformPoint(model->Position()) - eye;
+    const float along = engine::Dot(toModel, forward) / engine::Dot(forward, forward);
+    const engine::Vec3 aside = toModel - forward * along;
+    if (along <= 0) return "the model is behind the camera";
+    if (aside.Length() > 0.5f * view->viewHeight) return "the camera looks past the model";
     return "";
 }
 

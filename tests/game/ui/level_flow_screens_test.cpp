@@ -271,3 +271,17 @@ TEST(FinalScreenRestart, AppearsAfterItsDelayOnTheScreenAndNotOnceThePlayerWentO
 }
 
 }  // namespace
+
+// The rate-us pop-up keeps its buttons on a panel below its root: shown on the authored layout it must
+// find them there, and its not-now closes it.
+TEST(RateUsScreen, ShownOnTheAuthoredLayoutItsNotNowClosesIt) {
+    game::testing::Game game = tests::LevelScreensGame();
+    game.Step(2);
+    tests::ScreensOf(game).ShowRateUsScreen();
+    game.Step(Seconds(0.5f));
+    ASSERT_TRUE(tests::Visible(game, LunaVexScreensName::RateUs, "Button_NotNow"));
+    ASSERT_EQ(tests::ButtonOf(game, LunaVexScreensName::RateUs, "Button_RateUs").onClick.ListenerCount(), 1u);
+    tests::ButtonOf(game, LunaVexScreensName::RateUs, "Button_NotNow").Press();
+    game.Step(Seconds(0.5f));
+    EXPECT_FALSE(tests::ScreensOf(game).Root(LunaVexScreensName::RateUs)->ActiveInHierarchy());
+}

@@ -31,7 +31,9 @@
 #include "packages/screens/LunaVexScreensManager.h"
 #include "packages/screens/LunaVexScreensName.h"
 #include "packages/screens/layout/ScreenLayout.h"
+#include "packages/screens/missions/MissionsContainerMono.h"
 #include "packages/screens/rewards/ChestBoxScreen.h"
+#include "packages/screens/rewards/DailyBonusController.h"
 #include "packages/screens/rewards/DailyBonusScreen.h"
 #include "packages/screens/rewards/DaysCompletedInfo.h"
 #include "packages/screens/shop/ProductsContainer.h"
@@ -225,6 +227,22 @@ TEST_F(ProductPrizesPicture, TheMissionsRowsShowTheirProductsModels) {
     }
 }
 
+// A claimed row shows its taken mark beside its prize, and the day row counts it with a dot.
+TEST_F(ProductPrizesPicture, AClaimedRowKeepsItsPrizesModelBesideItsMark) {
+    engine::Preferences::SetInt("Level", 4);
+    engine::FindWithTag(packages::screens::missions::MissionsContainerMono::Tag, true)
+        ->GetComponent<packages::screens::missions::MissionsContainerMono>()
+        ->SetValue(0, 3);
+    Screens().ShowDailyMissionsScreen();
+    _harness->Step(40);
+    engine::SceneObject* row = Screens().Root(packages::screens::LunaVexScreensName::DailyMissions)->FindChild("Row_Mission1");
+    row->FindDescendant("ClaimButton")->GetComponent<engine::ui::Button>()->Press();
+    _harness->Step(40);
+    EXPECT_TRUE(row->FindDescendant("Passed")->ActiveInHierarchy());
+    engine::SceneObject* picture = row->FindDescendant("PrizePanel")->FindDescendant("PrizePreview");
+    EXPECT_GT(Shows(picture, "missions-claimed"), ModelPixels(picture));
+}
+
 TEST_F(ProductPrizesPicture, TheChestRoomShowsItsPrizesModel) {
     engine::Preferences::SetInt("ChestRoomKeys", 3);
     Screens().ShowChestRoom();
@@ -254,6 +272,26 @@ TEST_F(ProductPrizesPicture, TheChestBoxShowsItsPrizesModel) {
     ASSERT_NE(engine::FindObjectOfType<packages::screens::rewards::ChestBoxScreen>()->Prize(), nullptr);
     engine::SceneObject* prize = Preview(packages::screens::LunaVexScreensName::ChestBox, "PrizePoint");
     EXPECT_GT(Shows(prize, "chest-box-product"), ModelPixels(prize));
+}
+
+// The fifth bonus day's claim brings the bonus's own chest box, which shows its product the same way.
+TEST_F(ProductPrizesPicture, TheBonusDaysChestBoxShowsItsPrizesModel) {
+    engine::Preferences::SetString("json_daily_bonuses.json", R"({"CompletedDaysData":["02/26/2027","02/27/2027","02/28/2027","03/01/2027"]})");
+    packages::screens::rewards::DaysCompletedInfo::Forget();
+    _harness->LoadScene("RewardScreensPicture");  // the record is read as the bonus is built
+    _harness->Step(2);
+    Screens().ShowStartScreen();
+    auto* bonus = engine::FindObjectOfType<packages::screens::rewards::DailyBonusScreen>();
+    ASSERT_TRUE(bonus->GetDailyBonusStatus());
+    bonus->OnStart();
+    _harness->Step(40);
+    bonus->GetComponent<packages::screens::rewards::DailyBonusController>()->GiveOutBonus();
+    _harness->Step(60);
+    engine::SceneObject* box = engine::Find("DailyChestBox", true);
+    ASSERT_TRUE(box != nullptr && box->ActiveInHierarchy()) << "the fifth day gives the box";
+    engine::SceneObject* point = box->FindDescendant("PrizePoint");
+    engine::SceneObject* prize = point ? point->FindDescendant("PrizePreview") : nullptr;
+    EXPECT_GT(Shows(prize, "daily-chest-box-product"), ModelPixels(prize));
 }
 
 }  // namespace

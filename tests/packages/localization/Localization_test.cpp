@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,29 +25,21 @@ public:
     ~LanguageOverride() { engine::SetLanguageOverride({}); }
 };
 
-TEST(UiTextFiles, EveryLanguageHasEveryScreenKeyOnceAndNonEmpty) {
+void ExpectEveryKeyOnceAndNonEmpty(std::span<const std::string_view> keys) {
     for (const auto language : kLanguages) {
-        const TextTableRead read = ReadTextTable(language, kUiKeyNames);
+        const TextTableRead read = ReadTextTable(language, keys);
         for (const auto& problem : read.problems) {
             ADD_FAILURE() << language << " line " << problem.line << ": " << problem.message;
         }
-        for (std::size_t k = 0; k < kUiKeyNames.size(); ++k) {
-            EXPECT_FALSE(read.texts[k].empty()) << language << " " << kUiKeyNames[k];
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            EXPECT_FALSE(read.texts[k].empty()) << language << " " << keys[k];
         }
     }
 }
 
-TEST(UiTextFiles, EveryLanguageHasEveryScreenLabelOnceAndNonEmpty) {
-    for (const auto language : kLanguages) {
-        const TextTableRead read = ReadTextTable(language, kLabelKeyNames);
-        for (const auto& problem : read.problems) {
-            ADD_FAILURE() << language << " line " << problem.line << ": " << problem.message;
-        }
-        for (std::size_t k = 0; k < kLabelKeyNames.size(); ++k) {
-            EXPECT_FALSE(read.texts[k].empty()) << language << " " << kLabelKeyNames[k];
-        }
-    }
-}
+TEST(UiTextFiles, EveryLanguageHasEveryScreenKeyOnceAndNonEmpty) { ExpectEveryKeyOnceAndNonEmpty(kUiKeyNames); }
+
+TEST(UiTextFiles, EveryLanguageHasEveryScreenLabelOnceAndNonEmpty) { ExpectEveryKeyOnceAndNonEmpty(kLabelKeyNames); }
 
 TEST(ScreenLabels, ReadTheLanguageOfTheTableTheyAreAskedWith) {
     const RussianL10N russian;

@@ -8,6 +8,7 @@
 #include "engine/app/TestHarness.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/SystemLanguage.h"
 #include "game/content/ShopCatalogue.h"
 #include "packages/screens/shop/CounterTables.h"
 #include "packages/screens/shop/ShopWrapper.h"
@@ -158,6 +159,10 @@ TEST_F(CatalogueTest, EquippingChangesOnlyItsOwnType) {
 TEST_F(CatalogueTest, TitlesAndLookUps) {
     const ProductsContainer& shop = Start();
     EXPECT_EQ(shop.GetGroupTitle("store-hats"), "HATS");
+    EXPECT_EQ(shop.GetGroupTitle("blades"), "BLADES") << "a title without a label reads as written";
+    engine::SetLanguageOverride("German");
+    EXPECT_EQ(shop.GetGroupTitle("store-hats"), "HÜTE") << "a labelled title reads in the device language";
+    engine::SetLanguageOverride("");
     EXPECT_EQ(shop.GetGroupTitle("store-heads"), "Unknown group") << "no title";
     EXPECT_EQ(shop.GetGroupTitle("nothing"), "Unknown group");
     EXPECT_EQ(ProductsContainer::Find(), &shop);
@@ -236,6 +241,7 @@ TEST(CatalogueLoader, RefusesBrokenCatalogues) {
         {"undeclared method", [](engine::Json& j) { j["products"][0]["listeners"][0]["method"] = "Sword"; }, "undeclared method"},
         {"undeclared group", [](engine::Json& j) { j["products"][0]["group"] = "nowhere"; }, "undeclared group \"nowhere\""},
         {"missing table", [](engine::Json& j) { j["groups"][1]["costTable"] = "Gone"; }, "missing table \"Gone\""},
+        {"unknown title label", [](engine::Json& j) { j["groups"][0]["titleLabel"] = "Swords"; }, "unknown screen label \"Swords\""},
         {"empty table", [](engine::Json& j) { j["tables"]["HatCosts"] = engine::Json::array(); }, "\"HatCosts\" has no entries"},
         {"empty group", [](engine::Json& j) { j["groups"].push_back({{"id", "lonely"}}); }, "\"lonely\" has no products"},
         {"fractional price", [](engine::Json& j) { j["groups"][0]["startCost"] = 1.5; }, "\"startCost\" is not a whole number"},

@@ -20,7 +20,7 @@ inline const char* const SmallCatalogue = R"({
   "tables": {"HatCosts": [50, 100, 250]},
   "groups": [
     {"id": "blades", "startCost": 100, "costStep": 50, "maxCost": 300, "title": "BLADES"},
-    {"id": "store-hats", "costTable": "HatCosts", "title": "HATS"},
+    {"id": "store-hats", "costTable": "HatCosts", "title": "HATS", "titleLabel": "Hats"},
     {"id": "store-heads", "startCost": 10, "costStep": 10, "maxCost": 0},
     {"id": "store-exclusive-skin"}
   ],
