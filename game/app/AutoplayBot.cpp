@@ -34,16 +34,16 @@ constexpr float kMaxBlade[AutoplayBot::MaxTries] = {34, 24, 16, 12, 28, 20};
 // How far the hero keeps from fail boxes, per try; when nothing is safe at that distance, none is kept.
 // A hero dropping next to spikes is caught by them up to about two units away.
 constexpr float kHeroClearance[AutoplayBot::MaxTries] = {2.5f, 2.0f, 3.0f, 2.0f, 3.5f, 2.5f};
-// Waits are in seconds as a player counts them, not frames: a slow device shows fewer, longer frames.
-constexpr double kStillSecondsNeeded = 0.199;
+constexpr int kStillFramesNeeded = 12;
 // A player looks at the start screen a moment before the first hold, long enough for a pop-up that the
 // level start brings (daily bonus, missions, bonus-level offer: about a second in) to come up; a level
 // already started gets none.
-constexpr double kStartScreenSeconds = 1.33;
-constexpr double kMarkerSecondsNeeded = 1.499;
+constexpr int kStartScreenFrames = 80;
+constexpr int kMarkerFramesNeeded = 90;
 constexpr float kTrembleRadius = 0.3f;
-constexpr double kStallSeconds = 0.34;  // a blade that has not grown for this long has met a ceiling
-constexpr float kStillSpeed = 0.3f;      // units per second
+constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
+constexpr float kStillDistance = 0.005f;  // per frame
+constexpr float kSixtiethGrowth = 50.0f / 60.0f;  // what a frame at 60 fps grows: the targets allow for it
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
 constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin the planner checks
 
@@ -250,7 +250,6 @@ void AutoplayBot::OnEndFrame() {
         BeginTry();
     }
     ++_levelFrames;
-    _levelSeconds += engine::World::Require().Clock().unscaledDeltaTime;
     if (PassScreens()) return;
     if (!_screens) {
         const engine::SceneObject* object = engine::Find(LunaVexScreensManager::ObjectName);
@@ -355,11 +354,10 @@ bool AutoplayBot::PlayRewards() {
 void AutoplayBot::BeginTry() {
     ++_tries;
     _levelFrames = 0;
-    _levelSeconds = 0;
     _tryStart = engine::World::Require().Clock().time;
     _phase = Phase::WaitReady;
-    _stillSeconds = 0;
-    _markerSeconds = -1;
+    _stillFrames = 0;
+    _markerFrames = 0;
     _handleSeen = false;
     _aimForce = 0;
     if (_pointerDown) Up();
@@ -386,26 +384,19 @@ bool AutoplayBot::HeroReady() {
     const engine::SceneObject* hero = _hero.Get();
     if (hero == nullptr) return false;
     const engine::Vec3 position = hero->Position();
-    const float dt = engine::World::Require().Clock().unscaledDeltaTime;
-    if (dt > 0) {
-        const bool still = engine::Distance(position, _lastHero) < kStillSpeed * dt;
-        _stillSeconds = still ? _stillSeconds + dt : 0;
-    }
-    const engine::SceneObject* marker = _marker.Get();
-    const bool shown = marker != nullptr && marker->ActiveInHierarchy();
+    _stillFrames = engine::Distance(position, _lastHero) < kStillDistance ? _stillFrames + 1 : 0;
+    const engine::SceneObject* shown = _marker.Get();
+    _markerFrames = shown != nullptr && shown->ActiveInHierarchy() ? _markerFrames + 1 : 0;
     // Trembling stays on one spot; a hero carried away by a moving floor is not ready yet.
-    if (!shown) {
-        _markerSeconds = -1;
-    } else if (_markerSeconds < 0 || engine::Distance(position, _markerSpot) > kTrembleRadius) {
+    if (_markerFrames <= 1 || engine::Distance(position, _markerSpot) > kTrembleRadius) {
         _markerSpot = position;
-        _markerSeconds = 0;
-    } else {
-        _markerSeconds += dt;
+        if (_markerFrames > 1) _markerFrames = 1;
     }
     _lastHero = position;
+    const engine::SceneObject* marker = _marker.Get();
     // A hero that keeps trembling on its spot is ready too once the marker has shown for a while.
-    const bool settled = _stillSeconds >= kStillSecondsNeeded || _markerSeconds >= kMarkerSecondsNeeded;
-    return settled && shown;
+    const bool settled = _stillFrames >= kStillFramesNeeded || _markerFrames >= kMarkerFramesNeeded;
+    return settled && marker != nullptr && marker->ActiveInHierarchy();
 }
 
 float AutoplayBot::BladeLength() const {
@@ -442,7 +433,7 @@ void AutoplayBot::Play() {
     switch (_phase) {
         case Phase::WaitReady:
         case Phase::Falling:
-            if (!HeroReady() || _levelSeconds < kStartScreenSeconds) return;
+            if (!HeroReady() || _levelFrames < kStartScreenFrames) return;
             {
                 // The hero's origin is just above its feet, which stand on the floor.
                 const engine::Vec3 hero = _hero->Position();
@@ -459,11 +450,10 @@ void AutoplayBot::Play() {
             _phase = Phase::Holding;
             return;
         case Phase::Holding: {
-            // Aimed a third of a unit long: on average the blade then lands on the planned length or just past it.
-            if (HoldDone(_targetLong + 1.0f / 3.0f)) {
+            if (HoldDone(_targetLong - 0.5f)) {
                 Up();
-                _stillSeconds = 0;
-                _markerSeconds = -1;
+                _stillFrames = 0;
+                _markerFrames = 0;
                 _phase = Phase::Falling;
             }
             return;
@@ -476,29 +466,27 @@ void AutoplayBot::Play() {
 
 void AutoplayBot::StartHold() {
     _lastLong = BladeLength();
+    _stallFrames = 0;
     _growthStart = -1;
-    _stallSeconds = 0;
     Down(PlayPoint());
 }
 
 bool AutoplayBot::HoldDone(float target) {
+    // A blade that stops growing has met a ceiling: let it fall as it is.
     const float length = BladeLength();
-    const float dt = engine::World::Require().Clock().unscaledDeltaTime;
-    const double now = engine::World::Require().Clock().unscaledTime;
-    // The press restarts the shaft from nothing: the rate is measured from the last restart seen.
+    const auto& clock = engine::World::Require().Clock();
+    // The rate is measured from the press's restart of the shaft, which first shows the last blade.
     if (_growthStart < 0 || length < _lastLong) {
-        _growthStart = now;
+        _growthStart = clock.unscaledTime;
         _growthStartLong = length;
     }
-    // A blade that stops growing has met a ceiling: let it fall as it is.
-    _stallSeconds = length > _lastLong ? 0 : _stallSeconds + dt;
+    _stallFrames = length > _lastLong ? 0 : _stallFrames + 1;
     _lastLong = length;
-    if (_stallSeconds > kStallSeconds) return true;
-    // The release takes effect a frame later, and the blade grows on meanwhile: a player lets go that much
-    // early, judging by how fast it has been growing.
-    const double grown = now - _growthStart;
-    const float rate = grown > 0 ? static_cast<float>((length - _growthStartLong) / grown) : 0;
-    return length + rate * dt >= target;
+    // The release takes effect on the next frame, whose growth comes first: on a slow device that is
+    // several units, so the bot lets go that much early, judging by how fast the blade has grown.
+    const double grown = clock.unscaledTime - _growthStart;
+    const float next = grown > 0 ? static_cast<float>((length - _growthStartLong) / grown) * clock.unscaledDeltaTime : 0;
+    return length + next - kSixtiethGrowth >= target || _stallFrames > kStallFrames;
 }
 
 void AutoplayBot::PlayFinish() {

@@ -120,11 +120,10 @@ private:
     Phase _phase = Phase::WaitReady;
     int _tries = 0;
     int _levelFrames = 0;
-    double _levelSeconds = 0;
     double _tryStart = 0;
-    double _stillSeconds = 0;
-    double _markerSeconds = -1;  // below zero while the marker is hidden
-    double _stallSeconds = 0;
+    int _stillFrames = 0;
+    int _markerFrames = 0;
+    int _stallFrames = 0;
     float _lastLong = 0;
     double _growthStart = -1;
     float _growthStartLong = 0;
