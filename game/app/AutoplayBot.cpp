@@ -43,7 +43,7 @@ constexpr int kMarkerFramesNeeded = 90;
 constexpr float kTrembleRadius = 0.3f;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillDistance = 0.005f;  // per frame
-constexpr float kSixtiethGrowth = 50.0f / 60.0f;  // what a frame at 60 fps grows: the targets allow for it
+constexpr float kFrameGrowth = 1;  // a unit a physics step: a frame bringing one at most, the targets allow for
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
 constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin the planner checks
 
@@ -486,7 +486,7 @@ bool AutoplayBot::HoldDone(float target) {
     // several units, so the bot lets go that much early, judging by how fast the blade has grown.
     const double grown = clock.unscaledTime - _growthStart;
     const float next = grown > 0 ? static_cast<float>((length - _growthStartLong) / grown) * clock.unscaledDeltaTime : 0;
-    return length + next - kSixtiethGrowth >= target || _stallFrames > kStallFrames;
+    return length + std::max(0.0f, next - kFrameGrowth) >= target || _stallFrames > kStallFrames;
 }
 
 void AutoplayBot::PlayFinish() {
