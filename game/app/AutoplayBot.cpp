@@ -43,6 +43,7 @@ constexpr int kMarkerFramesNeeded = 90;
 constexpr float kTrembleRadius = 0.3f;
 constexpr int kStallFrames = 20;  // a blade that has not grown for this long has met a ceiling
 constexpr float kStillDistance = 0.005f;  // per frame
+constexpr float kFrameGrowth = 1;  // a unit a physics step: a frame bringing one at most, the targets allow for
 constexpr float kZoneInset = 2;           // the finish zone begins this far into the finish
 constexpr float kFloorSampleStep = 0.1f;  // finer than any gap or edge margin the planner checks
 
@@ -466,15 +467,26 @@ void AutoplayBot::Play() {
 void AutoplayBot::StartHold() {
     _lastLong = BladeLength();
     _stallFrames = 0;
+    _growthStart = -1;
     Down(PlayPoint());
 }
 
 bool AutoplayBot::HoldDone(float target) {
     // A blade that stops growing has met a ceiling: let it fall as it is.
     const float length = BladeLength();
+    const auto& clock = engine::World::Require().Clock();
+    // The rate is measured from the press's restart of the shaft, which first shows the last blade.
+    if (_growthStart < 0 || length < _lastLong) {
+        _growthStart = clock.unscaledTime;
+        _growthStartLong = length;
+    }
     _stallFrames = length > _lastLong ? 0 : _stallFrames + 1;
     _lastLong = length;
-    return length >= target || _stallFrames > kStallFrames;
+    // The release takes effect on the next frame, whose growth comes first: on a slow device that is
+    // several units, so the bot lets go that much early, judging by how fast the blade has grown.
+    const double grown = clock.unscaledTime - _growthStart;
+    const float next = grown > 0 ? static_cast<float>((length - _growthStartLong) / grown) * clock.unscaledDeltaTime : 0;
+    return length + std::max(0.0f, next - kFrameGrowth) >= target || _stallFrames > kStallFrames;
 }
 
 void AutoplayBot::PlayFinish() {

@@ -125,6 +125,8 @@ private:
     int _markerFrames = 0;
     int _stallFrames = 0;
     float _lastLong = 0;
+    double _growthStart = -1;
+    float _growthStartLong = 0;
     float _targetLong = 0;
     engine::Vec3 _lastHero{};
     engine::Vec3 _markerSpot{};
